@@ -1,0 +1,60 @@
+#pragma once
+// A decoded picture. Pixels are decoded with SDL_image even headless, so sizes are real;
+// the renderer uploads them when it first draws the texture.
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+public:
+    // Takes ownership of the surface (converted to RGBA32).
+    explicit Texture(SDL_Surface* surface, std::string path = "");
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::string& path() const { return path_; }
+    SDL_Surface* surface() const { return surface_; }
+
+    // Per-renderer upload slot, owned by the render backend.
+    struct Upload {
+        virtual ~Upload() = default;
+    };
+    Upload* upload(const void* renderer) const;
+    void setUpload(const void* renderer, std::unique_ptr<Upload> upload) const;
+
+    static size_t liveCount();
+
+private:
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::string path_;
+    mutable std::unordered_map<const void*, std::unique_ptr<Upload>> uploads_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+class TextureCache {
+public:
+    // Finds the file through the search paths; a missing or undecodable file prints one
+    // console line and yields null.
+    TexturePtr addImage(const std::string& name);
+    TexturePtr get(const std::string& name) const;
+    void removeTexture(const std::string& name);
+    void removeAll() { cache_.clear(); }
+    size_t count() const { return cache_.size(); }
+
+private:
+    std::unordered_map<std::string, TexturePtr> cache_;
+};
+
+// Decodes a file with SDL_image; null when it cannot.
+TexturePtr loadTextureFile(const std::string& fullPath);
+
+}  // namespace engine

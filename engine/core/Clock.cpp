@@ -1,0 +1,25 @@
+#include "engine/core/Clock.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace engine {
+
+int64_t Clock::nowSeconds() const {
+    if (fixed_) return *fixed_ + int64_t(std::floor(simulated_ + 1e-9));
+    return int64_t(std::time(nullptr));
+}
+
+int Random::range(int lo, int hi) {
+    if (hi <= lo) return lo;
+    std::uniform_int_distribution<int> dist(lo, hi);
+    return dist(gen_);
+}
+
+double Random::real(double lo, double hi) {
+    if (hi <= lo) return lo;
+    std::uniform_real_distribution<double> dist(lo, hi);
+    return dist(gen_);
+}
+
+}  // namespace engine

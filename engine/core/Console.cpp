@@ -1,0 +1,28 @@
+#include "engine/core/Console.h"
+
+#include <cstdio>
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+void Console::print(const std::string& line) {
+    if (echo_) {
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    }
+    if (lines_.size() >= keepLimit_) lines_.erase(lines_.begin(), lines_.begin() + keepLimit_ / 2);
+    lines_.push_back(line);
+}
+
+void log(const std::string& line) {
+    if (Runtime* rt = Runtime::current()) {
+        rt->console().print(line);
+    } else {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,142 @@
+#include "engine/core/Runtime.h"
+
+#include <stdexcept>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+#include "engine/core/Scheduler.h"
+#include "engine/events/Events.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+
+// TEMP until the animation module lands.
+#if __has_include("engine/animation/ArmatureDataManager.h")
+#include "engine/animation/ArmatureDataManager.h"
+#else
+namespace engine {
+class ArmatureDataManager {};
+}  // namespace engine
+#endif
+
+namespace engine {
+
+namespace {
+Runtime* gCurrent = nullptr;
+}
+
+Runtime* Runtime::current() { return gCurrent; }
+
+Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    console_ = std::make_unique<Console>();
+    console_->setEcho(config_.echoConsole);
+    clock_ = std::make_unique<Clock>(config_.clock);
+    random_ = std::make_unique<Random>();
+    files_ = std::make_unique<FileUtils>();
+    files_->setResourceRoot(config_.resourceRoot);
+    if (!config_.writableDir.empty()) files_->setWritablePath(config_.writableDir);
+    scheduler_ = std::make_unique<Scheduler>();
+    actions_ = std::make_unique<ActionManager>();
+    events_ = std::make_unique<EventDispatcher>();
+    textures_ = std::make_unique<TextureCache>();
+    spriteFrames_ = std::make_unique<SpriteFrameCache>();
+    if (config_.realAudio)
+        audio_ = std::make_unique<Audio>(std::make_unique<MixerAudioBackend>());
+    else
+        audio_ = std::make_unique<Audio>(std::make_unique<SilentAudioBackend>());
+    audio_->setTrace(config_.trace);
+    if (config_.android)
+        host_ = std::make_unique<HostBridge>(
+            std::make_unique<SimulatedHostBackend>(!config_.offline));
+    else
+        host_ = std::make_unique<HostBridge>(std::make_unique<NoHostBackend>());
+    host_->setTrace(config_.trace);
+    analytics_ = std::make_unique<Analytics>(config_.android);
+    analytics_->setTrace(config_.trace);
+    director_ = std::make_unique<Director>();
+    director_->setScreenSize(config_.screenWidth, config_.screenHeight);
+}
+
+Runtime::~Runtime() {
+    // Scenes first, while every service they may call on the way out still exists.
+    director_->end();
+    director_.reset();
+    gCurrent = this;
+    armatures_.reset();
+    spriteFrames_.reset();
+    textures_.reset();
+    gCurrent = previous_;
+}
+
+void Runtime::frame(double dt) {
+    if (dt < 0) dt = 0;
+    time_ += dt;
+    clock_->advance(dt);
+    actions_->update(dt);
+    scheduler_->update(dt);
+    director_->applyPendingScene();
+}
+
+void Runtime::afterInput() { director_->applyPendingScene(); }
+
+// Created on first use, so runs that never store anything never touch the writable folder.
+KeyValueStore& Runtime::store() {
+    if (!store_) store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json");
+    return *store_;
+}
+
+void Runtime::touchBegan(int id, const Vec2& p) {
+    events_->touchBegan(id, p);
+    afterInput();
+}
+void Runtime::touchMoved(int id, const Vec2& p) {
+    events_->touchMoved(id, p);
+    afterInput();
+}
+void Runtime::touchEnded(int id, const Vec2& p) {
+    events_->touchEnded(id, p);
+    afterInput();
+}
+void Runtime::touchCancelled(int id, const Vec2& p) {
+    events_->touchCancelled(id, p);
+    afterInput();
+}
+void Runtime::keyPressed(KeyCode key) {
+    events_->keyPressed(key);
+    afterInput();
+}
+void Runtime::keyReleased(KeyCode key) {
+    events_->keyReleased(key);
+    afterInput();
+}
+
+Runtime& runtime() {
+    if (!gCurrent) throw std::logic_error("no engine runtime");
+    return *gCurrent;
+}
+Director& director() { return runtime().director(); }
+Scheduler& scheduler() { return runtime().scheduler(); }
+EventDispatcher& events() { return runtime().events(); }
+FileUtils& files() { return runtime().files(); }
+TextureCache& textures() { return runtime().textures(); }
+SpriteFrameCache& spriteFrames() { return runtime().spriteFrames(); }
+Audio& audio() { return runtime().audio(); }
+KeyValueStore& store() { return runtime().store(); }
+HostBridge& host() { return runtime().host(); }
+Analytics& analytics() { return runtime().analytics(); }
+Random& rng() { return runtime().random(); }
+Clock& deviceClock() { return runtime().clock(); }
+bool isAndroid() { return runtime().isAndroid(); }
+Size visibleSize() { return runtime().director().getVisibleSize(); }
+Vec2 visibleOrigin() { return runtime().director().getVisibleOrigin(); }
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "game/GameState.h"
+
+namespace {
+GameState gGame;
+}
+
+GameState& game() { return gGame; }
+void resetGame() { gGame = GameState{}; }

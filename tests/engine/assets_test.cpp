@@ -1,0 +1,92 @@
+// Files, property lists, pictures and atlases: real sizes, and one line for what is broken.
+#include <gtest/gtest.h>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/assets/Plist.h"
+#include "engine/assets/SpriteFrameCache.h"
+#include "engine/scene/Sprite.h"
+#include "support/Driver.h"
+#include "support/Fixtures.h"
+
+using namespace engine;
+using testkit::Driver;
+
+namespace {
+const char* kAtlas = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>a.png</key><dict><key>frame</key><string>{{0,0},{20,10}}</string>
+      <key>offset</key><string>{0,0}</string><key>rotated</key><false/>
+      <key>sourceSize</key><string>{20,10}</string></dict>
+    <key>b.png</key><dict><key>frame</key><string>{{20,0},{44,32}}</string></dict>
+    <key>outside.png</key><dict><key>frame</key><string>{{60,0},{44,32}}</string></dict>
+  </dict>
+  <key>metadata</key><dict><key>textureFileName</key><string>atlas.png</string></dict>
+</dict></plist>)";
+}  // namespace
+
+TEST(Plist, ReadsNestedValues) {
+    Value v = parsePlist(R"(<plist><dict><key>n</key><integer>3</integer>
+        <key>r</key><real>1.5</real><key>yes</key><true/><key>s</key><string>x</string>
+        <key>list</key><array><dict><key>xx</key><real>180</real></dict></array></dict></plist>)");
+    EXPECT_EQ(v["n"].asInt(), 3);
+    EXPECT_EQ(v["r"].asDouble(), 1.5);
+    EXPECT_TRUE(v["yes"].asBool());
+    EXPECT_EQ(v["s"].asString(), "x");
+    EXPECT_EQ(v["list"].asArray().at(0)["xx"].asDouble(), 180);
+    EXPECT_TRUE(v["missing"].isNull());
+}
+
+TEST(Plist, BrokenOrMissingFilesGiveOneLineAndNull) {
+    Driver d;
+    std::string dir = d.writableDir();
+    testkit::writeText(dir + "broken.plist", "<plist><dict><key>a</key>");
+    files().addSearchPath(dir);
+    EXPECT_TRUE(readPlistFile("broken.plist").isNull());
+    EXPECT_TRUE(readPlistFile("absent.plist").isNull());
+    EXPECT_EQ(d.console().size(), 2u);
+    EXPECT_TRUE(d.consoleHas("broken.plist"));
+    EXPECT_TRUE(d.consoleHas("absent.plist"));
+}
+
+TEST(Assets, SearchPathsAndTheResourceRoot) {
+    Driver d({.resourceRoot = "/tmp/pellamoor-no-res"});
+    std::string dir = d.writableDir();
+    testkit::writeText(dir + "f.txt", "x");
+    files().addSearchPath("res/");
+    EXPECT_EQ(files().getSearchPaths().front(), "/tmp/pellamoor-no-res/");
+    files().addSearchPath(dir);
+    EXPECT_EQ(files().fullPathForFilename("f.txt"), dir + "f.txt");
+    EXPECT_EQ(files().fullPathForFilename("nope.txt"), "");
+    EXPECT_TRUE(files().createDirectory(dir + "a/b"));
+    testkit::writeText(dir + "a/b/c.txt", "x");
+    EXPECT_TRUE(files().renameFile(dir + "a/b/c.txt", dir + "a/c.txt"));
+    EXPECT_TRUE(files().isFileExist(dir + "a/c.txt"));
+    EXPECT_TRUE(files().removeDirectory(dir + "a"));
+    EXPECT_FALSE(files().isDirectoryExist(dir + "a"));
+}
+
+TEST(Assets, AtlasFramesHaveTheirRealSizesAndUnloadPerAtlas) {
+    Driver d;
+    std::string dir = d.writableDir();
+    testkit::writePng(dir + "atlas.png", 64, 32);
+    testkit::writeText(dir + "atlas.plist", kAtlas);
+    files().addSearchPath(dir);
+    ASSERT_TRUE(spriteFrames().addSpriteFramesWithFile("atlas.plist"));
+    EXPECT_TRUE(d.consoleHas("bad frame outside.png"));  // out of the texture: refused
+    auto s = Sprite::createWithSpriteFrameName("b.png");
+    EXPECT_EQ(s->getContentSize(), Size(44, 32));
+    EXPECT_EQ(s->getTextureRect().origin, Vec2(20, 0));
+    spriteFrames().removeSpriteFramesFromFile("atlas.plist");
+    EXPECT_FALSE(spriteFrames().hasFrame("a.png"));
+}
+
+TEST(Assets, UndecodablePictureGivesOneLine) {
+    Driver d;
+    std::string dir = d.writableDir();
+    testkit::writeText(dir + "fake.png", "not a picture");
+    files().addSearchPath(dir);
+    EXPECT_EQ(textures().addImage("fake.png"), nullptr);
+    EXPECT_EQ(d.console().size(), 1u);
+    EXPECT_TRUE(d.consoleHas("fake.png"));
+}

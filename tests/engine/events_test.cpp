@@ -1,0 +1,128 @@
+// Touch and key dispatch: claiming, swallowing, topmost first, hidden versus covered.
+#include <gtest/gtest.h>
+
+#include "engine/events/Events.h"
+#include "engine/scene/Scene.h"
+#include "support/Driver.h"
+
+using namespace engine;
+using testkit::Driver;
+
+namespace {
+struct Probe {
+    std::vector<std::string> log;
+    TouchListenerPtr listen(const std::string& name, bool claim, bool swallow) {
+        auto l = std::make_shared<TouchListener>();
+        l->swallowTouches = swallow;
+        l->onTouchBegan = [this, name, claim](Touch&) {
+            log.push_back(name + " began");
+            return claim;
+        };
+        l->onTouchMoved = [this, name](Touch&) { log.push_back(name + " moved"); };
+        l->onTouchEnded = [this, name](Touch&) { log.push_back(name + " ended"); };
+        return l;
+    }
+};
+}  // namespace
+
+TEST(Events, TopmostDrawnFirstAndOnlyClaimersGetTheRest) {
+    Driver d;
+    auto scene = Scene::create();
+    auto low = Node::create(), high = Node::create();
+    scene->addChild(low, 1);
+    scene->addChild(high, 2);
+    d.enter(scene);
+    Probe p;
+    events().addTouchListener(p.listen("scene", true, false), scene.get());
+    events().addTouchListener(p.listen("low", false, false), low.get());
+    events().addTouchListener(p.listen("high", true, false), high.get());
+    d.down(1, 1);
+    d.move(2, 2);
+    d.up(2, 2);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"high began", "low began", "scene began",
+                                                "high moved", "scene moved", "high ended",
+                                                "scene ended"}));
+}
+
+TEST(Events, SwallowingStopsTheBeganAtTheClaimer) {
+    Driver d;
+    auto scene = Scene::create();
+    auto top = Node::create();
+    scene->addChild(top);
+    d.enter(scene);
+    Probe p;
+    events().addTouchListener(p.listen("scene", true, false), scene.get());
+    events().addTouchListener(p.listen("top", true, true), top.get());
+    d.tap(1, 1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"top began", "top ended"}));
+}
+
+TEST(Events, HiddenNodesTakeNoTouchesCoveredOnesDo) {
+    Driver d;
+    auto scene = Scene::create();
+    auto parent = Node::create();
+    auto child = Node::create();
+    auto cover = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent, 0);
+    scene->addChild(cover, 5);  // drawn over, takes nothing itself
+    d.enter(scene);
+    Probe p;
+    events().addTouchListener(p.listen("child", true, false), child.get());
+    d.tap(1, 1);
+    EXPECT_EQ(p.log.size(), 2u);
+    parent->setVisible(false);
+    d.tap(1, 1);
+    EXPECT_EQ(p.log.size(), 2u);
+}
+
+TEST(Events, ListenersEndWithTheirNode) {
+    Driver d;
+    auto scene = Scene::create();
+    auto n = Node::create();
+    scene->addChild(n);
+    d.enter(scene);
+    Probe p;
+    events().addTouchListener(p.listen("n", true, false), n.get());
+    d.down(1, 1);
+    n->removeFromParent();  // mid-touch
+    n.reset();
+    d.up(1, 1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"n began"}));
+    EXPECT_EQ(events().listenerCount(), 0u);
+}
+
+TEST(Events, KeyReleaseReachesListenersOfTheRunningScene) {
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    std::vector<KeyCode> keys;
+    auto l = std::make_shared<KeyListener>();
+    l->onKeyReleased = [&](KeyCode k) { keys.push_back(k); };
+    events().addKeyListener(l, scene.get());
+    d.key(KeyCode::Back);
+    d.key(KeyCode::Menu);
+    EXPECT_EQ(keys, (std::vector<KeyCode>{KeyCode::Back, KeyCode::Menu}));
+    d.enter(Scene::create());
+    scene.reset();
+    d.key(KeyCode::Back);
+    EXPECT_EQ(keys.size(), 2u);
+}
+
+TEST(Events, NodeTouchHandlerGetsPhasesAndClaimsWithBegan) {
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    std::vector<std::string> phases;
+    bool claim = false;
+    scene->setTouchHandler([&](const std::string& phase, double x, double) {
+        phases.push_back(phase + " " + std::to_string(int(x)));
+        return claim;
+    });
+    d.tap(5, 5);
+    claim = true;
+    d.down(7, 1);
+    d.move(8, 1);
+    d.up(9, 1);
+    EXPECT_EQ(phases, (std::vector<std::string>{"began 5", "began 7", "moved 8", "ended 9"}));
+}

@@ -41,6 +41,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
             continue;
         }
         auto frame = std::make_shared<SpriteFrame>();
+        frame->name = name;
         frame->texture = texture;
         frame->rect = Rect(x, y, w, h);
         double ox = 0, oy = 0, sw = w, sh = h;
@@ -63,6 +64,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::addSpriteFrame(const std::string& name, SpriteFramePtr frame) {
+    if (frame && frame->name.empty()) frame->name = name;
     frames_[name] = std::move(frame);
 }
 

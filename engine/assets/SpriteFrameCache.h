@@ -11,6 +11,7 @@
 namespace engine {
 
 struct SpriteFrame {
+    std::string name;  // as the atlas names it
     TexturePtr texture;
     Rect rect;  // pixels in the texture, origin top-left
     Size originalSize;

@@ -44,8 +44,8 @@ private:
 };
 
 struct AudioCall {
-    std::string op;    // "preloadMusic", "playMusic", "stopMusic", "pauseMusic", ...
-    std::string path;  // as the game named it
+    std::string op;        // "preloadMusic", "playMusic", "stopMusic", "pauseMusic", ...
+    std::string path;      // as the game named it
     bool loop = false;     // playMusic, playEffect
     double volume = 0;     // setMusicVolume, setEffectsVolume
     bool release = false;  // stopMusic

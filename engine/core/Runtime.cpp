@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/actions/ActionManager.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture.h"
@@ -16,15 +17,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
-
-// TEMP until the animation module lands.
-#if __has_include("engine/animation/ArmatureDataManager.h")
-#include "engine/animation/ArmatureDataManager.h"
-#else
-namespace engine {
-class ArmatureDataManager {};
-}  // namespace engine
-#endif
 
 namespace engine {
 
@@ -49,6 +41,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     events_ = std::make_unique<EventDispatcher>();
     textures_ = std::make_unique<TextureCache>();
     spriteFrames_ = std::make_unique<SpriteFrameCache>();
+    armatures_ = std::make_unique<ArmatureDataManager>();
     if (config_.realAudio)
         audio_ = std::make_unique<Audio>(std::make_unique<MixerAudioBackend>());
     else
@@ -88,9 +81,12 @@ void Runtime::frame(double dt) {
 
 void Runtime::afterInput() { director_->applyPendingScene(); }
 
+ArmatureDataManager& Runtime::armatures() { return *armatures_; }
+
 // Created on first use, so runs that never store anything never touch the writable folder.
 KeyValueStore& Runtime::store() {
-    if (!store_) store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json");
+    if (!store_)
+        store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json");
     return *store_;
 }
 

@@ -57,6 +57,7 @@ void Sprite::setTextureRect(const Rect& rect) {
 void Sprite::setSpriteFrame(SpriteFramePtr frame) {
     frame_ = std::move(frame);
     if (!frame_) return;
+    frameName_ = frame_->name;
     texture_ = frame_->texture;
     setTextureRect(frame_->rect);
 }

@@ -1,1 +1,18 @@
-int main() { return 0; }
+// The entry: install the error handler, then run the application on the desktop program.
+#include "app/MyApp.h"
+#include "config/Config.h"
+#include "engine/core/ErrorGuard.h"
+#include "engine/platform/DesktopApp.h"
+#include "game/GameState.h"
+
+int main(int argc, char** argv) {
+    engine::setErrorHandler(
+        [](const std::string& message) { engine::reportError(engine::kErrorLabel, message); });
+    // Missing files are never announced on screen: the engine only prints a console line.
+    static_assert(config::kDesignWidth == 2280 && config::kDesignHeight == 1280);
+    return engine::runDesktop(argc, argv, [](engine::Runtime&) {
+        resetRunState();
+        MyApp app;
+        app.run();
+    });
+}

@@ -1,0 +1,156 @@
+#include "engine/audio/MixerAudioBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+
+#include "engine/core/Console.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kEffectChannels = 16;
+
+int mixerVolume(double v) { return int(std::lround(v * MIX_MAX_VOLUME)); }
+
+}  // namespace
+
+MixerAudioBackend::MixerAudioBackend() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(std::string("[audio] no audio device (") + SDL_GetError() + "); playing silent");
+        return;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        log(std::string("[audio] no audio device (") + Mix_GetError() + "); playing silent");
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    open_ = true;
+}
+
+MixerAudioBackend::~MixerAudioBackend() {
+    if (!open_) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    for (auto& [path, m] : music_) Mix_FreeMusic(m);
+    for (auto& [path, c] : effects_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioBackend::reportUndecodable(const std::string& fullPath, const char* why) {
+    undecodable_.insert(fullPath);
+    log("[audio] cannot play " + fullPath + " (" + why + ")");
+}
+
+Mix_Music* MixerAudioBackend::music(const std::string& fullPath) {
+    if (!open_ || undecodable_.count(fullPath)) return nullptr;
+    auto it = music_.find(fullPath);
+    if (it != music_.end()) return it->second;
+    Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
+    if (!m) {
+        reportUndecodable(fullPath, Mix_GetError());
+        return nullptr;
+    }
+    music_[fullPath] = m;
+    return m;
+}
+
+Mix_Chunk* MixerAudioBackend::effect(const std::string& fullPath) {
+    if (!open_ || undecodable_.count(fullPath)) return nullptr;
+    auto it = effects_.find(fullPath);
+    if (it != effects_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
+    if (!c) {
+        reportUndecodable(fullPath, Mix_GetError());
+        return nullptr;
+    }
+    effects_[fullPath] = c;
+    return c;
+}
+
+void MixerAudioBackend::preloadMusic(const std::string& fullPath) { music(fullPath); }
+
+void MixerAudioBackend::playMusic(const std::string& fullPath, bool loop) {
+    Mix_Music* m = music(fullPath);
+    if (!m) {
+        if (open_) Mix_HaltMusic();  // the old track ends even when the new one cannot play
+        currentMusic_.clear();
+        return;
+    }
+    // Mix_PlayMusic ends whatever track played before.
+    if (Mix_PlayMusic(m, loop ? -1 : 1) != 0) {
+        log("[audio] cannot play " + fullPath + " (" + Mix_GetError() + ")");
+        currentMusic_.clear();
+        return;
+    }
+    currentMusic_ = fullPath;
+}
+
+void MixerAudioBackend::stopMusic(bool release) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (release && !currentMusic_.empty()) {
+        auto it = music_.find(currentMusic_);
+        if (it != music_.end()) {
+            Mix_FreeMusic(it->second);
+            music_.erase(it);
+        }
+    }
+    currentMusic_.clear();
+}
+
+void MixerAudioBackend::pauseMusic() {
+    if (open_) Mix_PauseMusic();
+}
+
+void MixerAudioBackend::resumeMusic() {
+    if (open_) Mix_ResumeMusic();
+}
+
+void MixerAudioBackend::setMusicVolume(double v) {
+    if (open_) Mix_VolumeMusic(mixerVolume(v));
+}
+
+void MixerAudioBackend::preloadEffect(const std::string& fullPath) { effect(fullPath); }
+
+int MixerAudioBackend::playEffect(const std::string& fullPath, bool loop) {
+    Mix_Chunk* c = effect(fullPath);
+    if (!c) return 0;
+    if (Mix_PlayChannel(-1, c, loop ? -1 : 0) < 0) return 0;  // every channel busy
+    return ++lastEffectId_;
+}
+
+void MixerAudioBackend::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+void MixerAudioBackend::setEffectsVolume(double v) {
+    if (open_) Mix_Volume(-1, mixerVolume(v));
+}
+
+void MixerAudioBackend::unloadEffect(const std::string& fullPath) {
+    auto it = effects_.find(fullPath);
+    if (it == effects_.end()) return;
+    // A chunk must not be freed while a channel still plays it.
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch) && Mix_GetChunk(ch) == it->second) Mix_HaltChannel(ch);
+    Mix_FreeChunk(it->second);
+    effects_.erase(it);
+}
+
+bool MixerAudioBackend::isMusicStreaming() const {
+    return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
+}
+
+bool MixerAudioBackend::isMusicPaused() const { return open_ && Mix_PausedMusic(); }
+
+int MixerAudioBackend::effectsPlaying() const { return open_ ? Mix_Playing(-1) : 0; }
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// SDL input as engine input: the mouse is one touch (id 0), each finger its own touch
+// (ids from 1), positions in design units with y up; Escape and the Android back key are
+// Back, the menu key is Menu.
+#include <cstdint>
+#include <map>
+
+#include "engine/core/Geometry.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Runtime;
+enum class KeyCode;
+
+// A point in window pixels (y down) in design units (y up), design space scaled to the
+// window height.
+Vec2 windowToDesign(double x, double y, int windowHeight);
+
+KeyCode keyCodeForSdlKey(int32_t sdlKey);
+
+class SdlInput {
+public:
+    static constexpr int kMouseTouchId = 0;
+
+    explicit SdlInput(Runtime& runtime) : runtime_(runtime) {}
+    void setWindowSize(int width, int height);
+    // Delivers the event if it is input; other events are ignored.
+    void handle(const SDL_Event& event);
+    // Ends every touch in progress as cancelled (the window lost focus).
+    void cancelAll();
+    size_t activeTouches() const { return fingers_.size() + (mouseDown_ ? 1 : 0); }
+
+private:
+    Vec2 mousePoint(int x, int y) const { return windowToDesign(x, y, height_); }
+    Vec2 fingerPoint(float x, float y) const {
+        return windowToDesign(double(x) * width_, double(y) * height_, height_);
+    }
+    int fingerId(int64_t sdlFinger);
+
+    Runtime& runtime_;
+    int width_ = 1, height_ = 1;
+    bool mouseDown_ = false;
+    Vec2 lastMouse_;
+    struct Finger {
+        int id;
+        Vec2 last;
+    };
+    std::map<int64_t, Finger> fingers_;
+};
+
+}  // namespace engine

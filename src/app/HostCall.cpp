@@ -1,0 +1,22 @@
+#include "app/HostCall.h"
+
+#include "engine/core/Runtime.h"
+
+namespace HostCall {
+
+engine::HostResult call(const std::string& method, std::vector<engine::HostArg> args,
+                        const std::string& signature) {
+    return engine::host().callStaticMethod(kActivity, method, std::move(args), signature);
+}
+
+void showFullAds() { call("sendMSG_ShowFullADS"); }
+void showAd() { call("sendMSG_showAd"); }
+void closeAppDialog() { call("sendMSG_ColoseAPPDialog"); }
+void playVideoIndex(int video) { call("sendMSG_PlayVideoIndex", {int64_t(video)}, "(I)V"); }
+void toMore() { call("sendMSG_toMore"); }
+void updateMediaImages(const std::string& path) {
+    call("sendUpdateMediaImagesMessage", {path}, "(Ljava/lang/String;)V");
+}
+bool isNetworkConnected() { return call("isNetworkConnected", {}, "()Z").value.asBool(false); }
+
+}  // namespace HostCall

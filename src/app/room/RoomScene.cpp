@@ -1,0 +1,172 @@
+#include "app/room/RoomScene.h"
+
+#include <array>
+
+#include "app/HostCall.h"
+#include "app/R.h"
+#include "app/jigsaw/PintuScene.h"
+#include "app/pairgame/LookAgainScene.h"
+#include "app/scenes/HouseScene.h"
+#include "app/stickers/CanvasScene.h"
+#include "app/utils/Buttons.h"
+#include "app/utils/Sound.h"
+#include "engine/actions/Action.h"
+#include "engine/actions/Ease.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Console.h"
+#include "engine/core/Runtime.h"
+#include "engine/events/Events.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+
+using engine::PushButton;
+using engine::Touch;
+
+namespace {
+std::array<RoomScene::WheelMemory, 3> gMemory;
+const char* kTurnSound = "public/audio/motianlun.mp3";
+const char* kPressSound = "public/audio/fanhui.mp3";
+}  // namespace
+
+RoomScene::WheelMemory& RoomScene::memory(int roomNumber) {
+    return gMemory[size_t(roomInfo(roomNumber).room - 1)];
+}
+
+void RoomScene::resetClassState() { gMemory = {}; }
+
+RoomScene::RoomScene(int roomNumber) : info_(roomInfo(roomNumber)) {
+    setTouchHandler([this](const std::string& e, double x, double y) { return onTouch(e, x, y); });
+    touch_ = true;
+    initInterface();
+}
+
+void RoomScene::initInterface() {
+    engine::log(info_.consoleLine);
+    const double W = engine::visibleSize().width, H = engine::visibleSize().height;
+
+    auto bg = engine::Sprite::create(R::image("h_house_bg"));
+    bg->setPosition(W / 2, H / 2);
+    addChild(bg, 0);
+    auto wheel = engine::Sprite::create(R::image("r_circle"));
+    wheel->setPosition(W / 2, H / 2 - 220);
+    addChild(wheel, 1);
+
+    WheelMemory& mem = memory(info_.room);
+    bool restore = !mem.freshWheel && mem.exitLinesRotation.size() == size_t(info_.cabins) &&
+                   mem.exitDoorsRotation.size() == size_t(info_.cabins);
+    for (int i = 1; i <= info_.cabins; ++i) {
+        auto spoke = engine::Sprite::create(R::image("r_line"));
+        spoke->setAnchorPoint({0.5, 0});
+        spoke->setPosition(W / 2, -230);
+
+        std::string picture = R::image(info_.cabinPictureKey(i));
+        auto cabin = ui::makeButton(
+            picture, {[this](PushButton& b, const Touch&) {
+                          if (!touch_) return;
+                          b.setScale(0.9);
+                          sound::effect(kPressSound);
+                      },
+                      [](PushButton& b, const Touch&) { b.setScale(1); },
+                      [this, i](PushButton&, const Touch& t) { cabinClicked(i, t); }});
+        // The room's own handling must see touches that begin on a cabin, so a swipe that
+        // starts there still turns the wheel.
+        cabin->setSwallowTouches(false);
+        cabin->setAnchorPoint({0.5, 0.75});
+        cabin->setPosition(50, 1100);
+
+        double spokeAngle = (i - 1) * info_.step, cabinAngle = -(i - 1) * info_.step;
+        if (restore) {
+            spokeAngle = mem.exitLinesRotation[size_t(i - 1)];
+            cabinAngle = mem.exitDoorsRotation[size_t(i - 1)];
+        }
+        spoke->setRotation(spokeAngle);
+        cabin->setRotation(cabinAngle);
+        spoke->addChild(cabin, 1);
+        addChild(spoke, 1);
+        allLines_.push_back(spoke.get());
+        allDoors_.push_back(cabin.get());
+    }
+
+    auto home = ui::makeButton(R::image("p_home"),
+                               {[](PushButton& b, const Touch&) {
+                                    sound::effect(kPressSound);
+                                    b.setScale(0.9);
+                                },
+                                [](PushButton& b, const Touch&) { b.setScale(1); },
+                                [this](PushButton&, const Touch&) { goHome(); }});
+    ui::placeHomeButton(*home);
+    addChild(home, 0);
+}
+
+bool RoomScene::onTouch(const std::string& event, double x, double) {
+    if (!touch_) return false;
+    if (event == "began") {
+        beginX_ = x;
+        return true;
+    }
+    if (event != "ended") return true;
+    double d = x - beginX_;
+    if (d == 0) return true;
+    double a = d > 400 ? 2 * info_.step : d > 0 ? info_.step : d >= -400 ? -info_.step
+                                                                          : -2 * info_.step;
+    turn(a);
+    return true;
+}
+
+void RoomScene::turn(double a) {
+    touch_ = false;
+    sound::effect(kTurnSound);
+    runAction(engine::sequence(engine::delay(1.7), engine::callFunc([this] { touchChange(); })));
+    for (auto* spoke : allLines_) spoke->runAction(std::make_shared<engine::RotateBy>(1.0, a));
+    for (auto* cabin : allDoors_) {
+        // Keeps its tilt for 0.3 s, then swings back upright: elastic-out inside sine-in.
+        cabin->runAction(engine::sequence(
+            engine::easeSineOut(std::make_shared<engine::RotateBy>(0.3, 0)),
+            engine::easeSineIn(
+                engine::easeElasticOut(std::make_shared<engine::RotateBy>(1.7, -a), 0.3))));
+    }
+}
+
+void RoomScene::touchChange() { touch_ = true; }
+
+void RoomScene::cabinClicked(int cabin, const Touch& t) {
+    if (!touch_) return;
+    // A touch that moved sideways is a swipe: the wheel turns and the cabin stays shut.
+    if (t.location.x != t.startLocation.x) return;
+    memory(info_.room).freshWheel = false;
+    CabinTarget target = info_.targetOf(cabin);
+    if (target == CabinTarget::Video) {
+        if (!engine::isAndroid()) return;
+        engine::audio().pauseMusic();
+        HostCall::playVideoIndex(info_.videoNumber(cabin));
+        return;
+    }
+    engine::audio().pauseMusic();
+    std::shared_ptr<engine::Scene> next;
+    if (target == CabinTarget::PairGame) next = std::make_shared<LookAgainScene>(info_.room);
+    if (target == CabinTarget::Jigsaw) next = std::make_shared<PintuScene>(info_.room);
+    if (target == CabinTarget::Canvas) next = std::make_shared<CanvasScene>(info_.room);
+    engine::director().replaceScene(next);
+}
+
+void RoomScene::goHome() {
+    memory(info_.room).freshWheel = true;
+    engine::director().replaceScene(std::make_shared<HouseScene>());
+}
+
+void RoomScene::onEnter() {
+    if (info_.restartsHubMusic) sound::startHubMusic();
+    auto keys = std::make_shared<engine::KeyListener>();
+    keys->onKeyReleased = [this](engine::KeyCode key) {
+        if (key == engine::KeyCode::Back && engine::isAndroid()) goHome();
+    };
+    engine::events().addKeyListener(keys, this);
+}
+
+void RoomScene::onExit() {
+    WheelMemory& mem = memory(info_.room);
+    mem.exitLinesRotation.clear();
+    mem.exitDoorsRotation.clear();
+    for (auto* spoke : allLines_) mem.exitLinesRotation.push_back(spoke->getRotation());
+    for (auto* cabin : allDoors_) mem.exitDoorsRotation.push_back(cabin->getRotation());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Configuration values, fixed in the build and read once at start.
+namespace config {
+
+inline constexpr int kDebugLevel = 1;  // verbose engine tracing needs more than 1: off
+inline constexpr bool kShowFrameRate = false;
+inline constexpr bool kPeriodicMemoryReport = false;
+inline constexpr bool kLandscape = true;
+inline constexpr double kDesignWidth = 1140 * 2;
+inline constexpr double kDesignHeight = 640 * 2;
+// Fixed height: the visible height is always 1280; the visible width follows the screen.
+inline constexpr bool kFixedHeight = true;
+
+}  // namespace config

@@ -1,0 +1,24 @@
+#include "app/GameDriver.h"
+
+#include "app/MyApp.h"
+#include "engine/assets/FileUtils.h"
+#include "engine/core/Runtime.h"
+
+namespace testkit {
+
+GameDriver::GameDriver(DriverOptions options) : Driver(std::move(options)) {
+    resetRunState();
+    engine::files().addSearchPath("res/");
+}
+
+engine::Vec2 GameDriver::centreOf(const engine::Node& node) {
+    const auto& s = node.getContentSize();
+    return node.convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+void GameDriver::tapNode(const engine::Node& node) {
+    engine::Vec2 p = centreOf(node);
+    tap(p.x, p.y);
+}
+
+}  // namespace testkit

@@ -1,0 +1,57 @@
+// The opening hands over to the house at the end of its first loop; on Android the advert
+// call follows the request for the house.
+#include <gtest/gtest.h>
+
+#include "app/GameDriver.h"
+#include "app/MyApp.h"
+#include "app/scenes/HouseScene.h"
+#include "app/scenes/LoadingScene.h"
+#include "engine/scene/Director.h"
+
+using namespace testkit;
+
+namespace {
+// Notes, at each host call, whether the house was already asked for.
+class WitnessHost : public engine::HostBackend {
+public:
+    std::vector<bool> housePending;
+    engine::HostResult call(const engine::HostCallRecord&) override {
+        housePending.push_back(engine::director().hasPendingScene());
+        return {true, {}};
+    }
+};
+
+double secondsUntilHouse(GameDriver& d) {
+    for (int i = 0; i < 60 * 8; ++i) {
+        if (d.running<HouseScene>()) return i / 60.0;
+        d.advance(1.0 / 60);
+    }
+    return -1;
+}
+}  // namespace
+
+TEST(Opening, HouseFollowsTheFirstLoopWithoutHostCallsOffAndroid) {
+    GameDriver d;
+    MyApp().run();
+    ASSERT_NE(d.running<LoadingScene>(), nullptr);
+    EXPECT_EQ(d.played("playMusic").size(), 1u);
+    // Touches and the back key change nothing during the opening.
+    d.tap(1140, 640);
+    d.key(engine::KeyCode::Back);
+    ASSERT_NE(d.running<LoadingScene>(), nullptr);
+    double t = secondsUntilHouse(d);
+    EXPECT_GT(t, 0.5);
+    EXPECT_LE(t, 6.0);
+    EXPECT_TRUE(d.hostCalls().empty());
+}
+
+TEST(Opening, OnAndroidTheAdvertIsAskedAfterTheHouse) {
+    GameDriver d({.android = true});
+    auto witness = std::make_unique<WitnessHost>();
+    auto* w = witness.get();
+    d.rt().host().setBackend(std::move(witness));
+    MyApp().run();
+    ASSERT_GT(secondsUntilHouse(d), 0);
+    ASSERT_EQ(d.hostMethods(), (std::vector<std::string>{"sendMSG_ShowFullADS"}));
+    EXPECT_EQ(w->housePending, (std::vector<bool>{true}));
+}

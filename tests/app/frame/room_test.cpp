@@ -1,0 +1,188 @@
+// The Ferris-wheel room: swipe steps, the input lock, cabins, wheel memory and music.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/GameDriver.h"
+#include "app/pairgame/LookAgainScene.h"
+#include "app/room/RoomScene.h"
+#include "app/scenes/HouseScene.h"
+#include "app/stickers/CanvasScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/ui/PushButton.h"
+
+using namespace testkit;
+
+namespace {
+struct Room {
+    GameDriver d;
+    explicit Room(int n, DriverOptions o = {}) : d(std::move(o)) { open(n); }
+    void open(int n) { d.enter(std::make_shared<RoomScene>(n)); }
+    RoomScene& scene() { return *d.running<RoomScene>(); }
+    // A swipe across empty sky, ending dx from where it began.
+    void swipe(double dx) {
+        d.down(1000, 1200);
+        d.move(1000 + dx / 2, 1200);
+        d.up(1000 + dx, 1200);
+    }
+    double spoke(int i) { return scene().spokes()[size_t(i - 1)]->getRotation(); }
+    double cabin(int i) { return scene().cabins()[size_t(i - 1)]->getRotation(); }
+    engine::PushButton& cabinButton(int i) { return *scene().cabins()[size_t(i - 1)]; }
+    engine::PushButton* homeButton() {
+        engine::PushButton* last = nullptr;
+        for (auto& c : scene().getChildren())
+            if (auto* b = dynamic_cast<engine::PushButton*>(c.get())) last = b;
+        return last;
+    }
+};
+}  // namespace
+
+TEST(Room, SwipeDistanceChoosesTheTurn) {
+    struct Case {
+        double dx;
+        double steps;
+    } cases[] = {{400, 1}, {401, 2}, {0.5, 1}, {-400, -1}, {-401, -2}, {-0.5, -1}};
+    for (auto c : cases) {
+        Room r(1);
+        r.swipe(c.dx);
+        r.d.advance(2.0);
+        for (int i = 1; i <= 8; ++i) {
+            EXPECT_NEAR(r.spoke(i), (i - 1) * 45 + 45 * c.steps, 1e-9) << c.dx;
+            EXPECT_NEAR(r.cabin(i), -r.spoke(i), 1e-9) << c.dx;  // settled upright
+        }
+    }
+}
+
+TEST(Room, NoHorizontalMovementDoesNothing) {
+    Room r(1);
+    r.d.clearAudio();
+    r.d.down(1000, 1200);
+    r.d.move(1000, 300);
+    r.d.up(1000, 300);
+    EXPECT_TRUE(r.d.played().empty());
+    EXPECT_TRUE(r.scene().inputOn());
+}
+
+TEST(Room, InputIsLockedFor1_7sButHomeStillWorks) {
+    Room r(1);
+    r.swipe(100);
+    EXPECT_EQ(r.d.played().back(), "public/audio/motianlun.mp3");
+    r.d.advance(0.5);
+    r.d.clearAudio();
+    r.d.tapNode(r.cabinButton(6));  // the pair game's cabin: ignored now
+    EXPECT_TRUE(r.d.played().empty());
+    EXPECT_NE(r.d.running<RoomScene>(), nullptr);
+    // A touch that begins while input is off does nothing, even if it ends after.
+    r.d.down(1000, 1200);
+    r.d.advance(1.3);
+    EXPECT_TRUE(r.scene().inputOn());
+    r.d.up(1400, 1200);
+    EXPECT_TRUE(r.scene().inputOn());
+    r.d.tapNode(*r.homeButton());
+    EXPECT_NE(r.d.running<HouseScene>(), nullptr);
+}
+
+TEST(Room, SwipeStartingOnACabinTurnsAndOpensNothing) {
+    Room r(1);
+    auto p = GameDriver::centreOf(r.cabinButton(1));
+    r.d.down(p.x, p.y);
+    r.d.move(p.x + 2, p.y);
+    r.d.up(p.x + 2, p.y);
+    EXPECT_NE(r.d.running<RoomScene>(), nullptr);
+    EXPECT_FALSE(r.scene().inputOn());
+}
+
+TEST(Room, GameCabinThenBackRestoresTheWheel) {
+    Room r(1);
+    for (int k = 0; k < 3; ++k) {
+        r.swipe(100);
+        r.d.advance(2.0);
+    }
+    r.d.tapNode(r.cabinButton(6));
+    ASSERT_NE(r.d.running<LookAgainScene>(), nullptr);
+    EXPECT_EQ(r.d.played("pauseMusic").size(), 1u);  // paused before the game
+    r.d.key(engine::KeyCode::Back);
+    ASSERT_NE(r.d.running<RoomScene>(), nullptr);
+    for (int i = 1; i <= 8; ++i) {
+        EXPECT_NEAR(r.spoke(i), (i - 1) * 45 + 135, 1e-9);
+        EXPECT_NEAR(r.cabin(i), -r.spoke(i), 1e-9);
+    }
+}
+
+TEST(Room, CabinClickedWhileSwingingKeepsTheTiltedAngles) {
+    Room r(1);
+    r.swipe(100);
+    r.d.advance(1.8);  // input back on, cabins still swinging
+    double tilted = r.cabin(1);
+    EXPECT_GT(std::abs(tilted - (-45)), 1e-3);
+    r.d.tapNode(r.cabinButton(8));
+    ASSERT_NE(r.d.running<CanvasScene>(), nullptr);
+    r.d.key(engine::KeyCode::Back);
+    EXPECT_NEAR(r.cabin(1), tilted, 1e-9);
+}
+
+TEST(Room, HomeOrBackKeyLaysTheWheelOutAfresh) {
+    for (bool viaKey : {false, true}) {
+        Room r(1, {.android = true});
+        r.swipe(100);
+        r.d.advance(2.0);
+        if (viaKey)
+            r.d.key(engine::KeyCode::Back);
+        else
+            r.d.tapNode(*r.homeButton());
+        ASSERT_NE(r.d.running<HouseScene>(), nullptr);
+        r.open(1);
+        EXPECT_EQ(r.spoke(2), 45) << viaKey;
+    }
+}
+
+TEST(Room, BackKeyDoesNothingOffAndroid) {
+    Room r(1);
+    r.d.key(engine::KeyCode::Back);
+    EXPECT_NE(r.d.running<RoomScene>(), nullptr);
+}
+
+TEST(Room, EachRoomKeepsItsOwnMemoryAndAnglesAreNotWrapped) {
+    Room r(2);
+    for (int k = 0; k < 7; ++k) {
+        r.swipe(100);
+        r.d.advance(2.0);
+    }
+    // Seven steps of 51.4 stand 0.2 degrees from the start.
+    EXPECT_NEAR(r.spoke(1), 359.8, 1e-9);
+    EXPECT_NEAR(std::fmod(r.spoke(1), 360.0) - 360, -0.2, 1e-9);
+    r.d.tapNode(r.cabinButton(5));  // room 2's pair game
+    r.d.key(engine::KeyCode::Back);
+    EXPECT_NEAR(r.spoke(2), 51.4 + 359.8, 1e-9);
+    r.open(1);
+    EXPECT_EQ(r.spoke(2), 45);
+    EXPECT_TRUE(RoomScene::memory(1).freshWheel);
+}
+
+TEST(Room, MusicOnEnteringByRoom) {
+    for (int n : {1, 2, 3}) {
+        Room r(n);
+        auto starts = r.d.played("playMusic");
+        EXPECT_EQ(starts.size(), n == 1 ? 0u : 1u) << n;
+    }
+}
+
+TEST(Room, VideoCabinOnAndroidPausesMusicAndAsksTheHost) {
+    struct Case {
+        int room, cabin, video;
+    } cases[] = {{1, 1, 1}, {1, 5, 5}, {2, 1, 6}, {2, 4, 9}, {3, 1, 10}, {3, 5, 14}};
+    for (auto c : cases) {
+        Room r(c.room, {.android = true});
+        r.d.tapNode(r.cabinButton(c.cabin));
+        ASSERT_EQ(r.d.hostCalls().size(), 1u);
+        const auto& call = r.d.hostCalls()[0];
+        EXPECT_EQ(call.method, "sendMSG_PlayVideoIndex");
+        EXPECT_EQ(call.signature, "(I)V");
+        EXPECT_EQ(std::get<int64_t>(call.args.at(0)), c.video);
+        EXPECT_EQ(r.d.played("pauseMusic").size(), 1u);
+        EXPECT_TRUE(r.scene().inputOn());
+    }
+    Room off(1);
+    off.d.tapNode(off.cabinButton(1));
+    EXPECT_TRUE(off.d.hostCalls().empty());
+}

@@ -1,0 +1,442 @@
+// Drawing through SDL's software renderer, off screen: every transform lands on the right
+// pixels through the cheapest exact SDL call, and saved pictures replace old ones atomically.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/assets/FileUtils.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "support/Driver.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr Color4B kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255},
+    kWhite{255, 255, 255, 255}, kBlack{0, 0, 0, 255};
+
+std::string name(Color4B c) {
+    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a) + ")";
+}
+
+bool near(Color4B a, Color4B b, int tolerance = 0) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && std::abs(a.a - b.a) <= tolerance;
+}
+
+// 40 x 20 pixels: red top-left, green top-right, blue bottom-left, white bottom-right, so
+// every turn and mirror shows in which quadrant lands where.
+TexturePtr quadrants() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+    auto fill = [&](int x, int y, Color4B c) {
+        SDL_Rect r{x, y, 20, 10};
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    };
+    fill(0, 0, kRed);
+    fill(20, 0, kGreen);
+    fill(0, 10, kBlue);
+    fill(20, 10, kWhite);
+    return std::make_shared<Texture>(s);
+}
+
+// The target's pixel under a design point (one pixel per unit, y up).
+Color4B at(const OffscreenTarget& t, double x, double y) {
+    return t.pixel(int(x), int(t.height() - y));
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    testkit::Driver driver;
+    TexturePtr texture = quadrants();
+    std::shared_ptr<Scene> scene = Scene::create();
+
+    std::shared_ptr<Sprite> sprite(Vec2 at, double scale = 4) {
+        auto s = Sprite::createWithTexture(texture);
+        s->setPosition(at);
+        s->setScale(scale);
+        return s;
+    }
+};
+
+struct Probe {
+    double dx, dy;  // design units from the sprite's centre
+    Color4B expected;
+};
+
+struct TransformCase {
+    const char* name;
+    // Adds the picture to the scene, centred on (400, 300).
+    std::function<void(Scene&, const std::function<std::shared_ptr<Sprite>()>&)> build;
+    std::vector<Probe> probes;
+    int copies, rotatedCopies, geometry;
+};
+
+// The quadrant texture at scale 4 is 160 x 80 design units; quadrant centres sit 40 and 20
+// units from the middle (swapped once turned a quarter).
+const std::vector<TransformCase> kTransformCases = {
+    {"plain",
+     [](Scene& s, auto make) { s.addChild(make()); },
+     {{-40, 20, kRed}, {40, 20, kGreen}, {-40, -20, kBlue}, {40, -20, kWhite}},
+     1,
+     0,
+     0},
+    {"quarter turn clockwise",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setRotation(90);
+         s.addChild(p);
+     },
+     {{-20, 40, kBlue}, {20, 40, kRed}, {20, -40, kGreen}, {-20, -40, kWhite}},
+     0,
+     1,
+     0},
+    {"eighth turn: the corners of its box show what lies beneath",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setRotation(45);
+         s.addChild(p);
+     },
+     {{-14.1, 42.4, kRed},
+      {42.4, -14.1, kGreen},
+      {-42.4, 14.1, kBlue},
+      {14.1, -42.4, kWhite},
+      {75, 75, kBlack},
+      {-75, -75, kBlack}},
+     0,
+     1,
+     0},
+    {"half turn",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setRotation(180);
+         s.addChild(p);
+     },
+     {{-40, 20, kWhite}, {40, 20, kBlue}, {-40, -20, kGreen}, {40, -20, kRed}},
+     0,
+     1,
+     0},
+    {"mirrored",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setScaleX(-4);
+         s.addChild(p);
+     },
+     {{-40, 20, kGreen}, {40, 20, kRed}, {-40, -20, kWhite}, {40, -20, kBlue}},
+     0,
+     1,
+     0},
+    {"upside down",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setScaleY(-4);
+         s.addChild(p);
+     },
+     {{-40, 20, kBlue}, {40, 20, kWhite}, {-40, -20, kRed}, {40, -20, kGreen}},
+     0,
+     1,
+     0},
+    {"mirrored then turned a quarter",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setScaleX(-4);
+         p->setRotation(90);
+         s.addChild(p);
+     },
+     {{-20, 40, kWhite}, {20, 40, kGreen}, {20, -40, kRed}, {-20, -40, kBlue}},
+     0,
+     1,
+     0},
+    {"stretched and turned",
+     [](Scene& s, auto make) {
+         auto p = make();
+         p->setScale(4, 2);
+         p->setRotation(90);
+         s.addChild(p);
+     },
+     {{-10, 40, kBlue}, {10, 40, kRed}, {10, -40, kGreen}, {-10, -40, kWhite}},
+     0,
+     1,
+     0},
+    {"nested in a turned, scaled batch",
+     [](Scene& s, auto make) {
+         auto batch = std::make_shared<SpriteBatchNode>();
+         batch->setPosition(400, 400);
+         batch->setRotation(90);
+         batch->setScale(2);
+         auto child = make();
+         child->setPosition(50, 0);  // 100 units right of the batch, turned to 100 below it
+         child->setScale(2);
+         batch->addChild(child);
+         s.addChild(batch);
+     },
+     {{-20, 40, kBlue}, {20, 40, kRed}, {20, -40, kGreen}, {-20, -40, kWhite}},
+     0,
+     1,
+     0},
+    {"skewed: turned inside a stretched parent",
+     [](Scene& s, auto make) {
+         auto parent = Node::create();
+         parent->setPosition(400, 300);
+         parent->setScale(2, 1);
+         auto child = make();
+         child->setPosition(0, 0);
+         child->setRotation(45);
+         parent->addChild(child);
+         s.addChild(parent);
+     },
+     // Quadrant centres turned 45 degrees clockwise, then stretched twice as wide.
+     {{-28.3, 42.4, kRed}, {84.9, -14.1, kGreen}, {-84.9, 14.1, kBlue}, {28.3, -42.4, kWhite}},
+     0,
+     0,
+     1},
+};
+
+}  // namespace
+
+TEST_F(RenderTest, TransformsLandOnTheRightPixelsThroughTheCheapestExactCall) {
+    for (const auto& c : kTransformCases) {
+        SCOPED_TRACE(c.name);
+        auto root = Scene::create();
+        c.build(*root, [&] { return sprite({400, 300}); });
+        OffscreenTarget target(800, 600);
+        ASSERT_TRUE(target.isValid());
+        target.draw(*root, 1.0);
+        for (const auto& p : c.probes) {
+            Color4B got = at(target, 400 + p.dx, 300 + p.dy);
+            EXPECT_TRUE(near(got, p.expected))
+                << "at (" << p.dx << ", " << p.dy << "): " << name(got) << " instead of "
+                << name(p.expected);
+        }
+        // Outside the picture the clear colour shows.
+        EXPECT_TRUE(near(at(target, 400 + 120, 300 + 120), kBlack));
+        const auto& stats = target.renderer().stats();
+        EXPECT_EQ(stats.copies, c.copies);
+        EXPECT_EQ(stats.rotatedCopies, c.rotatedCopies);
+        EXPECT_EQ(stats.geometry, c.geometry);
+    }
+}
+
+TEST_F(RenderTest, DesignSpaceScalesToTheTargetHeight) {
+    // A 1140 x 640 screen shows the design space at half size.
+    scene->addChild(sprite({400, 300}));
+    OffscreenTarget target(1140, 640);
+    target.draw(*scene, 640 / Director::kDesignHeight);
+    EXPECT_TRUE(near(target.pixel(200 - 20, 640 - 150 - 10), kRed));
+    EXPECT_TRUE(near(target.pixel(200 + 20, 640 - 150 + 10), kWhite));
+    EXPECT_TRUE(near(target.pixel(200 - 45, 640 - 150), kBlack));
+}
+
+TEST_F(RenderTest, OpacityCascadesAndTintMultiplies) {
+    auto faded = Node::create();
+    faded->setOpacity(128);
+    faded->addChild(sprite({200, 300}));
+    scene->addChild(faded);
+    auto tinted = sprite({600, 300});
+    tinted->setColor({255, 0, 0});
+    scene->addChild(tinted);
+
+    OffscreenTarget target(800, 600);
+    target.draw(*scene, 1.0);
+    EXPECT_TRUE(near(at(target, 200 - 40, 320), {128, 0, 0, 255}, 2));
+    EXPECT_TRUE(near(at(target, 200 + 40, 280), {128, 128, 128, 255}, 2));
+    EXPECT_TRUE(near(at(target, 600 + 40, 280), kRed));    // white tinted red
+    EXPECT_TRUE(near(at(target, 600 - 40, 280), kBlack));  // blue tinted red
+}
+
+TEST_F(RenderTest, DrawingOrderInvisibilityAndTextureWindows) {
+    auto below = sprite({300, 300});
+    below->setColor({0, 0, 0});  // all black: only the picture above shows colour
+    auto above = sprite({340, 300});
+    scene->addChild(above, 2);
+    scene->addChild(below, 1);
+    auto parent = sprite({600, 300});
+    auto under = sprite({0, 0}, 1);  // a child at order -1 is drawn before its parent
+    parent->addChild(under, -1);
+    scene->addChild(parent);
+    auto hidden = sprite({600, 100});
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    // Only the top-right (green) quadrant of the texture, scaled to 80 x 40.
+    auto window = Sprite::createWithTexture(texture, Rect(20, 0, 20, 10));
+    window->setPosition(150, 100);
+    window->setScale(4);
+    scene->addChild(window);
+
+    OffscreenTarget target(800, 600);
+    target.draw(*scene, 1.0);
+    EXPECT_TRUE(near(at(target, 340 - 70, 320), kRed)) << "the higher order is drawn on top";
+    // The child is centred on the parent's lower-left corner: its green quadrant lies under
+    // the parent's blue one, its red quadrant beside the parent.
+    EXPECT_TRUE(near(at(target, 560, 280), kBlue)) << "the parent covers its -1 child";
+    EXPECT_TRUE(near(at(target, 480, 280), kRed)) << "the child shows beside it";
+    EXPECT_TRUE(near(at(target, 600, 100), kBlack)) << "hidden nodes draw nothing";
+    EXPECT_TRUE(near(at(target, 150 - 35, 100 + 15), kGreen));
+    EXPECT_TRUE(near(at(target, 150 + 35, 100 - 15), kGreen));
+}
+
+TEST_F(RenderTest, ColourLayersFillStraightOrTurned) {
+    auto layer = LayerColor::create({0, 0, 255, 255});
+    layer->setContentSize({200, 100});
+    layer->setPosition(50, 50);
+    scene->addChild(layer);
+    auto turned = Node::create();
+    turned->setPosition(500, 300);
+    turned->setRotation(45);
+    auto diamond = LayerColor::create({255, 0, 0, 128});
+    diamond->setContentSize({100, 100});
+    turned->addChild(diamond);
+    scene->addChild(turned);
+
+    OffscreenTarget target(800, 600);
+    target.draw(*scene, 1.0);
+    EXPECT_TRUE(near(at(target, 60, 60), kBlue));
+    EXPECT_TRUE(near(at(target, 240, 140), kBlue));
+    EXPECT_TRUE(near(at(target, 260, 160), kBlack));
+    // The square turned 45 degrees clockwise about its lower-left corner: a diamond to the
+    // right of (500, 300), half transparent over black.
+    EXPECT_TRUE(near(at(target, 570, 300), {128, 0, 0, 255}, 2));
+    EXPECT_TRUE(near(at(target, 500, 360), kBlack));
+    EXPECT_EQ(target.renderer().stats().fills, 1);
+    EXPECT_EQ(target.renderer().stats().filledGeometry, 1);
+}
+
+TEST_F(RenderTest, TextureUploadsEndWithTheirRendererOrTheirTexture) {
+    scene->addChild(sprite({400, 300}));
+    const void* firstKey = nullptr;
+    {
+        OffscreenTarget first(800, 600);
+        first.draw(*scene, 1.0);
+        firstKey = &first.renderer();
+        EXPECT_NE(texture->upload(firstKey), nullptr);
+    }
+    EXPECT_EQ(texture->upload(firstKey), nullptr);
+
+    OffscreenTarget second(800, 600);
+    second.draw(*scene, 1.0);
+    EXPECT_TRUE(near(at(second, 360, 320), kRed));
+    // The texture may die before the renderer that uploaded it.
+    scene->removeAllChildren();
+    texture.reset();
+    second.draw(*scene, 1.0);
+    EXPECT_TRUE(near(at(second, 360, 320), kBlack));
+}
+
+TEST_F(RenderTest, ASnapshotOfATargetIsATextureSpritesCanShow) {
+    OffscreenTarget picture(40, 20);
+    scene->addChild(sprite({20, 10}, 1));
+    picture.draw(*scene, 1.0);
+    auto copy = Scene::create();
+    auto shown = Sprite::createWithTexture(picture.snapshot());
+    shown->setPosition(400, 300);
+    shown->setScale(4);
+    copy->addChild(shown);
+
+    OffscreenTarget target(800, 600);
+    target.draw(*copy, 1.0);
+    EXPECT_TRUE(near(at(target, 360, 320), kRed));
+    EXPECT_TRUE(near(at(target, 440, 280), kWhite));
+}
+
+class PictureFileTest : public RenderTest {
+protected:
+    std::string dir = testkit::makeTempDir("pellamoor-render");
+    std::string path = dir + "Pellamoor.png";
+    ~PictureFileTest() override { fs::remove_all(dir); }
+
+    Color4B filePixel(int x, int y, int* w = nullptr, int* h = nullptr) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return {0, 0, 0, 0};
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        if (w) *w = s->w;
+        if (h) *h = s->h;
+        Color4B c;
+        Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+        SDL_FreeSurface(s);
+        return c;
+    }
+    std::vector<std::string> filesInDir() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        return names;
+    }
+    std::string bytes() const {
+        std::string data;
+        FileUtils().readFile(path, data);
+        return data;
+    }
+};
+
+TEST_F(PictureFileTest, RenderToTextureWritesThePictureOfTheDesignSize) {
+    scene->addChild(sprite({400, 300}));
+    ASSERT_TRUE(renderNodeToPng(*scene, {2280, 1280}, path));
+    int w = 0, h = 0;
+    EXPECT_TRUE(near(filePixel(360, 1280 - 320, &w, &h), kRed));
+    EXPECT_EQ(w, 2280);
+    EXPECT_EQ(h, 1280);
+    EXPECT_TRUE(near(filePixel(440, 1280 - 280), kWhite));
+}
+
+TEST_F(PictureFileTest, EachSaveReplacesThePictureAndLeavesNothingElse) {
+    auto s = sprite({400, 300});
+    scene->addChild(s);
+    ASSERT_TRUE(renderNodeToPng(*scene, {800, 600}, path));
+    s->setPosition(100, 100);
+    ASSERT_TRUE(renderNodeToPng(*scene, {800, 600}, path));
+    EXPECT_TRUE(near(filePixel(360, 600 - 320), kBlack));
+    EXPECT_TRUE(near(filePixel(60, 600 - 120), kRed));
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"Pellamoor.png"});
+}
+
+TEST_F(PictureFileTest, AFailedSaveKeepsTheOldPicture) {
+    scene->addChild(sprite({400, 300}));
+    ASSERT_TRUE(renderNodeToPng(*scene, {800, 600}, path));
+    const std::string before = bytes();
+
+    // The disk refuses to take more than a few bytes: the new picture cannot be written.
+    auto old = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tight);
+    scene->removeAllChildren();
+    const bool saved_ok = renderNodeToPng(*scene, {800, 600}, path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"Pellamoor.png"});
+    EXPECT_TRUE(driver.consoleHas("cannot write " + path));
+
+    EXPECT_FALSE(renderNodeToPng(*scene, {800, 600}, dir + "missing/Pellamoor.png"));
+    EXPECT_FALSE(fs::exists(dir + "missing"));
+}
+
+TEST_F(PictureFileTest, ScreenshotShowsTheRunningSceneAtScreenSize) {
+    testkit::Driver small({.width = 1140, .height = 640});
+    auto running = Scene::create();
+    running->addChild(sprite({400, 300}));
+    small.enter(running);
+    ASSERT_TRUE(saveScreenshot(path));
+    int w = 0, h = 0;
+    EXPECT_TRUE(near(filePixel(200 - 20, 640 - 150 - 10, &w, &h), kRed));
+    EXPECT_EQ(w, 1140);
+    EXPECT_EQ(h, 640);
+}

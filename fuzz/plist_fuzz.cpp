@@ -7,7 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
-    engine::Value v = engine::parsePlist(std::string(reinterpret_cast<const char*>(data), size), &error);
+    engine::Value v =
+        engine::parsePlist(std::string(reinterpret_cast<const char*>(data), size), &error);
     // Walk what came out, as readers of atlases and layouts do.
     for (const auto& [k, item] : v.asMap()) (void)item["frame"].asString(), (void)k;
     for (const auto& item : v.asArray()) (void)item["xx"].asDouble();

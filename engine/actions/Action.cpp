@@ -262,7 +262,8 @@ void Spawn::stop() {
 
 // --- Repeat ---
 Repeat::Repeat(FiniteActionPtr inner, unsigned times)
-    : ActionInterval(inner ? inner->getDuration() * times : 0), inner_(std::move(inner)),
+    : ActionInterval(inner ? inner->getDuration() * times : 0),
+      inner_(std::move(inner)),
       times_(times) {}
 
 void Repeat::startWithTarget(Node* target) {

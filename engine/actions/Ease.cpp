@@ -59,7 +59,8 @@ double easeInOut(double t, double rate) {
 }  // namespace easing
 
 ActionEase::ActionEase(FiniteActionPtr inner, std::function<double(double)> curve)
-    : ActionInterval(inner ? inner->getDuration() : 0), inner_(std::move(inner)),
+    : ActionInterval(inner ? inner->getDuration() : 0),
+      inner_(std::move(inner)),
       curve_(std::move(curve)) {}
 
 void ActionEase::startWithTarget(Node* target) {

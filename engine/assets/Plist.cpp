@@ -1,9 +1,8 @@
 #include "engine/assets/Plist.h"
 
-#include <pugixml.hpp>
-
 #include <cstdio>
 #include <cstdlib>
+#include <pugixml.hpp>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Console.h"
@@ -34,7 +33,8 @@ Value readNode(const pugi::xml_node& n, int depth) {
             if (c.type() == pugi::node_element) a.push_back(readNode(c, depth + 1));
         return Value(std::move(a));
     }
-    if (name == "string" || name == "date" || name == "data") return Value(std::string(n.child_value()));
+    if (name == "string" || name == "date" || name == "data")
+        return Value(std::string(n.child_value()));
     if (name == "integer") return Value(int64_t(std::strtoll(n.child_value(), nullptr, 10)));
     if (name == "real") return Value(std::strtod(n.child_value(), nullptr));
     if (name == "true") return Value(true);

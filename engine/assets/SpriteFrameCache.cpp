@@ -35,8 +35,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     for (const auto& [name, f] : doc["frames"].asMap()) {
         double x, y, w, h;
         std::string rect = f["frame"].asString(f["textureRect"].asString());
-        if (!parsePlistRect(rect, x, y, w, h) || w < 0 || h < 0 ||
-            x + w > texture->width() + 0.5 || y + h > texture->height() + 0.5 || x < 0 || y < 0) {
+        if (!parsePlistRect(rect, x, y, w, h) || w < 0 || h < 0 || x + w > texture->width() + 0.5 ||
+            y + h > texture->height() + 0.5 || x < 0 || y < 0) {
             log("bad frame " + name + " in " + plist);
             continue;
         }

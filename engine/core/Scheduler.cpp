@@ -8,9 +8,8 @@
 
 namespace engine {
 
-void Scheduler::schedule(Node* target, const std::string& key,
-                         std::function<void(double)> callback, double interval,
-                         unsigned repeat, double delay) {
+void Scheduler::schedule(Node* target, const std::string& key, std::function<void(double)> callback,
+                         double interval, unsigned repeat, double delay) {
     unschedule(target, key);
     auto e = std::make_shared<Entry>();
     e->target = target;
@@ -40,8 +39,8 @@ bool Scheduler::isScheduled(Node* target, const std::string& key) const {
 }
 
 size_t Scheduler::totalEntries() const {
-    return size_t(std::count_if(entries_.begin(), entries_.end(),
-                                [](const auto& e) { return !e->removed; }));
+    return size_t(
+        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
 void Scheduler::update(double dt) {
@@ -61,9 +60,9 @@ void Scheduler::update(double dt) {
         auto callback = e->callback;  // the entry may be replaced from inside
         guarded([&] { callback(elapsed); });
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const auto& e) { return e->removed; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->removed; }),
+        entries_.end());
 }
 
 }  // namespace engine

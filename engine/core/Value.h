@@ -47,8 +47,8 @@ public:
     bool has(const std::string& key) const;
 
 private:
-    std::variant<std::monostate, bool, int64_t, double, std::string,
-                 std::shared_ptr<ValueArray>, std::shared_ptr<ValueMap>>
+    std::variant<std::monostate, bool, int64_t, double, std::string, std::shared_ptr<ValueArray>,
+                 std::shared_ptr<ValueMap>>
         data_;
 };
 

@@ -33,9 +33,9 @@ void EventDispatcher::removeKeyListener(const KeyListener* listener) {
 }
 
 void EventDispatcher::removeListenersFor(Node* node) {
-    touch_.erase(std::remove_if(touch_.begin(), touch_.end(),
-                                [&](const auto& e) { return e.node == node; }),
-                 touch_.end());
+    touch_.erase(
+        std::remove_if(touch_.begin(), touch_.end(), [&](const auto& e) { return e.node == node; }),
+        touch_.end());
     keys_.erase(
         std::remove_if(keys_.begin(), keys_.end(), [&](const auto& e) { return e.node == node; }),
         keys_.end());
@@ -82,9 +82,8 @@ void EventDispatcher::touchBegan(int id, const Vec2& p) {
     active.touch.location = active.touch.startLocation = active.touch.previousLocation = p;
     for (auto& e : orderedTouchEntries()) {
         // A listener removed by an earlier handler is not asked.
-        bool registered = std::any_of(touch_.begin(), touch_.end(), [&](const auto& t) {
-            return t.listener == e.listener;
-        });
+        bool registered = std::any_of(touch_.begin(), touch_.end(),
+                                      [&](const auto& t) { return t.listener == e.listener; });
         if (!registered || !e.listener->enabled || !nodeTakesEvents(e.node)) continue;
         if (!e.listener->onTouchBegan) continue;
         bool claimed = false;

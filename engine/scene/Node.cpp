@@ -112,8 +112,8 @@ Affine Node::getNodeToParentTransform() const {
     // translate(position) * rotate(clockwise) * scale * translate(-anchor in points)
     double rad = -rotation_ * kPi / 180.0;
     double cs = std::cos(rad), sn = std::sin(rad);
-    Vec2 ap = ignoreAnchor_ ? Vec2{} : Vec2{anchor_.x * contentSize_.width,
-                                             anchor_.y * contentSize_.height};
+    Vec2 ap = ignoreAnchor_ ? Vec2{}
+                            : Vec2{anchor_.x * contentSize_.width, anchor_.y * contentSize_.height};
     Affine t;
     t.a = cs * scaleX_;
     t.b = sn * scaleX_;
@@ -190,8 +190,8 @@ size_t Node::getNumberOfRunningActions() const {
     return runtime().actions().numberOfRunningActions(const_cast<Node*>(this));
 }
 
-void Node::schedule(std::function<void(double)> callback, const std::string& key,
-                    double interval, unsigned repeat, double delay) {
+void Node::schedule(std::function<void(double)> callback, const std::string& key, double interval,
+                    unsigned repeat, double delay) {
     runtime().scheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
 }
 

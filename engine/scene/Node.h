@@ -113,8 +113,8 @@ public:
     size_t getNumberOfRunningActions() const;
 
     // --- scheduler (entries run only while the node runs, and end with it) ---
-    void schedule(std::function<void(double)> callback, const std::string& key,
-                  double interval = 0, unsigned repeat = kRepeatForever, double delay = 0);
+    void schedule(std::function<void(double)> callback, const std::string& key, double interval = 0,
+                  unsigned repeat = kRepeatForever, double delay = 0);
     void scheduleOnce(std::function<void(double)> callback, double delay, const std::string& key);
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();

@@ -13,12 +13,12 @@ inline constexpr const char* kActivity = "AppActivity";
 engine::HostResult call(const std::string& method, std::vector<engine::HostArg> args = {},
                         const std::string& signature = "");
 
-void showFullAds();                                // sendMSG_ShowFullADS
-void showAd();                                     // sendMSG_showAd
-void closeAppDialog();                             // sendMSG_ColoseAPPDialog
-void playVideoIndex(int video);                    // sendMSG_PlayVideoIndex, "(I)V"
-void toMore();                                     // sendMSG_toMore
-void updateMediaImages(const std::string& path);   // sendUpdateMediaImagesMessage
+void showFullAds();                               // sendMSG_ShowFullADS
+void showAd();                                    // sendMSG_showAd
+void closeAppDialog();                            // sendMSG_ColoseAPPDialog
+void playVideoIndex(int video);                   // sendMSG_PlayVideoIndex, "(I)V"
+void toMore();                                    // sendMSG_toMore
+void updateMediaImages(const std::string& path);  // sendUpdateMediaImagesMessage
 // isNetworkConnected, "()Z": the method's result, whatever the success flag says.
 bool isNetworkConnected();
 

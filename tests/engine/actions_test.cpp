@@ -165,8 +165,8 @@ TEST(Actions, RemoveSelfInsideASequenceEndsTheRest) {
     auto n = Node::create();
     scene->addChild(n, 0, 7);
     bool after = false;
-    n->runAction(sequence(delay(0.1), std::make_shared<RemoveSelf>(),
-                          callFunc([&] { after = true; })));
+    n->runAction(
+        sequence(delay(0.1), std::make_shared<RemoveSelf>(), callFunc([&] { after = true; })));
     n.reset();
     d.advance(0.5);
     EXPECT_EQ(scene->getChildByTag(7), nullptr);
@@ -177,8 +177,8 @@ TEST(Actions, CallbackErrorsAreReportedAndTheRunGoesOn) {
     Driver d;
     auto n = runningNode(d);
     int after = 0;
-    n->runAction(sequence(callFunc([] { throw std::runtime_error("boom"); }),
-                          callFunc([&] { ++after; })));
+    n->runAction(
+        sequence(callFunc([] { throw std::runtime_error("boom"); }), callFunc([&] { ++after; })));
     d.advance(0.1);
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(d.consoleHas("APP ERROR: boom"));

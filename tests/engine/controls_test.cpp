@@ -96,7 +96,8 @@ TEST(Menu, TapRunsTheItemCallbackWithItsTagAndShowsThePressedLook) {
     auto scene = Scene::create();
     auto menu = Menu::create();
     std::vector<int> tapped;
-    auto item = MenuItem::createWithImages(pic, pic, [&](MenuItem& i) { tapped.push_back(i.getTag()); });
+    auto item =
+        MenuItem::createWithImages(pic, pic, [&](MenuItem& i) { tapped.push_back(i.getTag()); });
     item->setPosition(100, 100);
     menu->addItem(item, 4);
     scene->addChild(menu);

@@ -60,7 +60,8 @@ TEST(Director, VisibleAreaHasFixedHeight) {
     struct Case {
         int w, h;
         double visibleWidth;
-    } cases[] = {{1920, 1080, 2275.56}, {1024, 768, 1706.67}, {2280, 1280, 2280}, {1280, 720, 2275.56}};
+    } cases[] = {
+        {1920, 1080, 2275.56}, {1024, 768, 1706.67}, {2280, 1280, 2280}, {1280, 720, 2275.56}};
     for (auto c : cases) {
         Driver d({.width = c.w, .height = c.h});
         EXPECT_NEAR(visibleSize().width, c.visibleWidth, 0.01) << c.w << "x" << c.h;
@@ -105,7 +106,7 @@ TEST(Director, ReplacementAskedInAHandlerRunsAfterTheHandler) {
     a.reset();
     d.down(10, 10);
     EXPECT_EQ(j.lines, (std::vector<std::string>{"A enter", "rest of handler", "A exit",
-                                                  "A released", "B enter"}));
+                                                 "A released", "B enter"}));
     d.advance(2);
     EXPECT_FALSE(delayedStepRan);
     d.up(10, 10);  // the old scene's listener is gone
@@ -117,8 +118,8 @@ TEST(Director, ReplacementFromATimerTakesEffectInTheSameFrame) {
     auto a = std::make_shared<TracedScene>(j, "A");
     d.enter(a);
     a->runAction(sequence(delay(1.7), callFunc([&] {
-        director().replaceScene(std::make_shared<TracedScene>(j, "B"));
-    })));
+                              director().replaceScene(std::make_shared<TracedScene>(j, "B"));
+                          })));
     a.reset();
     d.advance(1.69);
     EXPECT_EQ(j.lines.back(), "A enter");

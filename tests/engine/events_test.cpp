@@ -1,7 +1,8 @@
 // Touch and key dispatch: claiming, swallowing, topmost first, hidden versus covered.
+#include "engine/events/Events.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/events/Events.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
 
@@ -39,9 +40,9 @@ TEST(Events, TopmostDrawnFirstAndOnlyClaimersGetTheRest) {
     d.down(1, 1);
     d.move(2, 2);
     d.up(2, 2);
-    EXPECT_EQ(p.log, (std::vector<std::string>{"high began", "low began", "scene began",
-                                                "high moved", "scene moved", "high ended",
-                                                "scene ended"}));
+    EXPECT_EQ(p.log,
+              (std::vector<std::string>{"high began", "low began", "scene began", "high moved",
+                                        "scene moved", "high ended", "scene ended"}));
 }
 
 TEST(Events, SwallowingStopsTheBeganAtTheClaimer) {

@@ -1,7 +1,8 @@
 // Timers: interval, repeat, delay, elapsed seconds, and their end with the target.
+#include "engine/core/Scheduler.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/core/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
 

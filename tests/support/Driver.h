@@ -22,9 +22,9 @@ struct DriverOptions {
     bool android = false;
     bool offline = false;
     std::optional<int64_t> clock{};
-    std::string resourceRoot{};// empty: the generated res/ of the build
-    std::string writableDir{}; // empty: a fresh temporary folder, removed afterwards
-    bool echo = false;         // also print console lines
+    std::string resourceRoot{};  // empty: the generated res/ of the build
+    std::string writableDir{};   // empty: a fresh temporary folder, removed afterwards
+    bool echo = false;           // also print console lines
 };
 
 class Driver {

@@ -6,9 +6,9 @@ enum class CabinTarget { Video, PairGame, Jigsaw, Canvas };
 
 struct RoomInfo {
     int room;
-    int cabins;          // N
-    double step;         // degrees between neighbouring spokes
-    int videoOffset;     // a video cabin's video number is its cabin number plus this
+    int cabins;       // N
+    double step;      // degrees between neighbouring spokes
+    int videoOffset;  // a video cabin's video number is its cabin number plus this
     int pairCabin, jigsawCabin, canvasCabin;
     bool restartsHubMusic;
     const char* consoleLine;

@@ -87,13 +87,13 @@ void RoomScene::initInterface() {
         allDoors_.push_back(cabin.get());
     }
 
-    auto home = ui::makeButton(R::image("p_home"),
-                               {[](PushButton& b, const Touch&) {
-                                    sound::effect(kPressSound);
-                                    b.setScale(0.9);
-                                },
-                                [](PushButton& b, const Touch&) { b.setScale(1); },
-                                [this](PushButton&, const Touch&) { goHome(); }});
+    auto home =
+        ui::makeButton(R::image("p_home"), {[](PushButton& b, const Touch&) {
+                                                sound::effect(kPressSound);
+                                                b.setScale(0.9);
+                                            },
+                                            [](PushButton& b, const Touch&) { b.setScale(1); },
+                                            [this](PushButton&, const Touch&) { goHome(); }});
     ui::placeHomeButton(*home);
     addChild(home, 0);
 }
@@ -107,8 +107,10 @@ bool RoomScene::onTouch(const std::string& event, double x, double) {
     if (event != "ended") return true;
     double d = x - beginX_;
     if (d == 0) return true;
-    double a = d > 400 ? 2 * info_.step : d > 0 ? info_.step : d >= -400 ? -info_.step
-                                                                          : -2 * info_.step;
+    double a = d > 400     ? 2 * info_.step
+               : d > 0     ? info_.step
+               : d >= -400 ? -info_.step
+                           : -2 * info_.step;
     turn(a);
     return true;
 }
@@ -120,10 +122,10 @@ void RoomScene::turn(double a) {
     for (auto* spoke : allLines_) spoke->runAction(std::make_shared<engine::RotateBy>(1.0, a));
     for (auto* cabin : allDoors_) {
         // Keeps its tilt for 0.3 s, then swings back upright: elastic-out inside sine-in.
-        cabin->runAction(engine::sequence(
-            engine::easeSineOut(std::make_shared<engine::RotateBy>(0.3, 0)),
-            engine::easeSineIn(
-                engine::easeElasticOut(std::make_shared<engine::RotateBy>(1.7, -a), 0.3))));
+        cabin->runAction(
+            engine::sequence(engine::easeSineOut(std::make_shared<engine::RotateBy>(0.3, 0)),
+                             engine::easeSineIn(engine::easeElasticOut(
+                                 std::make_shared<engine::RotateBy>(1.7, -a), 0.3))));
     }
 }
 

@@ -1,9 +1,9 @@
 #include "app/scenes/HouseScene.h"
 
 #include "app/HostCall.h"
+#include "app/Question/QuestionScene.h"
 #include "app/R.h"
 #include "app/more/BRMoreLayer.h"
-#include "app/Question/QuestionScene.h"
 #include "app/room/RoomScene.h"
 #include "app/utils/Buttons.h"
 #include "app/utils/Sound.h"
@@ -87,35 +87,32 @@ void HouseScene::buildHouseView() {
         addChild(frame, Z_HOUSE_BOTTOMLAYER, f.tag);
     }
 
-    auto home = ui::makeButton(
-        R::image("p_home"),
-        {[](PushButton& b, const Touch&) {
-             if (!gUnderTouch) return;
-             sound::effect("public/audio/fanhui.mp3");
-             b.setScale(0.9);
-         },
-         [](PushButton& b, const Touch&) {
-             if (gUnderTouch) b.setScale(1);
-         },
-         [this](PushButton&, const Touch&) {
-             if (gUnderTouch) resetOne();
-         }});
+    auto home = ui::makeButton(R::image("p_home"), {[](PushButton& b, const Touch&) {
+                                                        if (!gUnderTouch) return;
+                                                        sound::effect("public/audio/fanhui.mp3");
+                                                        b.setScale(0.9);
+                                                    },
+                                                    [](PushButton& b, const Touch&) {
+                                                        if (gUnderTouch) b.setScale(1);
+                                                    },
+                                                    [this](PushButton&, const Touch&) {
+                                                        if (gUnderTouch) resetOne();
+                                                    }});
     ui::placeHomeButton(*home);
     addChild(home, Z_HOUSE_BOTTOMLAYER);
 
     for (const auto& f : frames) {
         int room = f.room, tag = f.tag;
-        auto button = ui::makeButton(
-            R::image("button"),
-            {[](PushButton& b, const Touch&) {
-                 if (!gUnderTouch) return;
-                 sound::effect("public/audio/xiangkuang2.mp3");
-                 b.setScale(0.9);
-             },
-             [](PushButton& b, const Touch&) { b.setScale(1); },
-             [this, room, tag](PushButton& b, const Touch&) {
-                 if (gUnderTouch) frameClick(room, tag, b);
-             }});
+        auto button =
+            ui::makeButton(R::image("button"), {[](PushButton& b, const Touch&) {
+                                                    if (!gUnderTouch) return;
+                                                    sound::effect("public/audio/xiangkuang2.mp3");
+                                                    b.setScale(0.9);
+                                                },
+                                                [](PushButton& b, const Touch&) { b.setScale(1); },
+                                                [this, room, tag](PushButton& b, const Touch&) {
+                                                    if (gUnderTouch) frameClick(room, tag, b);
+                                                }});
         button->setPosition(f.x, f.y + 200);  // 200 above its frame's origin
         addChild(button, Z_HOUSE_BOTTOMLAYER);
     }
@@ -143,14 +140,16 @@ void HouseScene::buildTitleView() {
     addChild(start, Z_HOUSE_CENTERLAYER, TAG_START);
 
     // The video advert is asked of the host on every platform.
-    auto video = ui::makeButton("HouseScene/image/bt_video.png", titleButton([] { HostCall::showAd(); }));
+    auto video =
+        ui::makeButton("HouseScene/image/bt_video.png", titleButton([] { HostCall::showAd(); }));
     video->setPosition(W / 2 - 800, 740);
     addChild(video, Z_HOUSE_CENTERLAYER + 1, TAG_VIDEO);
 
     if (gateOpen_) {
-        auto quiz = ui::makeButton("HouseScene/image/bt_game.png", titleButton([] {
-            engine::director().replaceScene(std::make_shared<QuestionScene>());
-        }));
+        auto quiz =
+            ui::makeButton("HouseScene/image/bt_game.png", titleButton([] {
+                               engine::director().replaceScene(std::make_shared<QuestionScene>());
+                           }));
         quiz->setPosition(W / 2 + 800, 740);
         addChild(quiz, Z_HOUSE_CENTERLAYER + 1, TAG_QUIZ);
     }
@@ -194,8 +193,9 @@ void HouseScene::frameClick(int room, int armatureTag, PushButton& button) {
         frame->play(kMovements[room - 1]);
     }
     runAction(engine::sequence(engine::delay(1.7), engine::callFunc([room] {
-        engine::director().replaceScene(std::make_shared<RoomScene>(room));
-    })));
+                                   engine::director().replaceScene(
+                                       std::make_shared<RoomScene>(room));
+                               })));
 }
 
 void HouseScene::onEnter() {

@@ -28,8 +28,7 @@ void LoadingScene::onEnter() {
     opening->setScale(visible.width / 2280, visible.height / 1280);
     opening->setMovementEventCallback(
         [](engine::Armature&, engine::MovementEventType type, const std::string& movement) {
-            if (type != engine::MovementEventType::LoopComplete || movement != "Animation1")
-                return;
+            if (type != engine::MovementEventType::LoopComplete || movement != "Animation1") return;
             engine::director().replaceScene(std::make_shared<HouseScene>());
             // The replacement waits for this handler to return, so the advert call still runs.
             if (engine::isAndroid()) HostCall::showFullAds();

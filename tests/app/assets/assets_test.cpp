@@ -87,7 +87,8 @@ TEST(GeneratedAssets, AtlasesHoldTheFramesTheScreensName) {
     for (auto& v : {numbered("mibbo_00", 1, 3, ".png"), numbered("quant_00", 1, 7, ".png")})
         quiz.insert(quiz.end(), v.begin(), v.end());
     for (int m = 1; m <= 7; ++m)
-        for (auto& v : numbered("monster" + std::to_string(m) + "_00", 1, 3, ".png")) quiz.push_back(v);
+        for (auto& v : numbered("monster" + std::to_string(m) + "_00", 1, 3, ".png"))
+            quiz.push_back(v);
     const Sheet sheets[] = {
         {{R::plist("s145ImgOne"), R::plist("s145ImgFour")}, pair},
         {{R::plist("s145ImgOne"), R::plist("s145ImgTwo")}, pair},
@@ -100,8 +101,10 @@ TEST(GeneratedAssets, AtlasesHoldTheFramesTheScreensName) {
     };
     for (const auto& sheet : sheets) {
         engine::spriteFrames().removeAll();
-        for (auto& p : sheet.plists) ASSERT_TRUE(engine::spriteFrames().addSpriteFramesWithFile(p)) << p;
-        for (auto& f : sheet.frames) EXPECT_TRUE(engine::spriteFrames().hasFrame(f)) << sheet.plists.back() << ": " << f;
+        for (auto& p : sheet.plists)
+            ASSERT_TRUE(engine::spriteFrames().addSpriteFramesWithFile(p)) << p;
+        for (auto& f : sheet.frames)
+            EXPECT_TRUE(engine::spriteFrames().hasFrame(f)) << sheet.plists.back() << ": " << f;
     }
     EXPECT_TRUE(d.console().empty()) << d.console().front();
 }
@@ -113,8 +116,11 @@ TEST(GeneratedAssets, AnimationsParticlesAndLayoutsRead) {
         std::vector<std::string> movements;
     } exports[] = {
         {R::exportjson("kaichangdonghua"), "kaichangdonghua", {"Animation1"}},
-        {"HouseScene/image/xiangche/xiangche.ExportJson", "xiangche", {"Animation1", "Animation2", "Animation3"}},
-        {"HouseScene/image/SHOUYE/SHOUYE.ExportJson", "SHOUYE",
+        {"HouseScene/image/xiangche/xiangche.ExportJson",
+         "xiangche",
+         {"Animation1", "Animation2", "Animation3"}},
+        {"HouseScene/image/SHOUYE/SHOUYE.ExportJson",
+         "SHOUYE",
          {"yuen", "yuen2", "guodongx", "TOVKA", "regou", "TU", "laoshu"}},
     };
     for (auto& e : exports) {
@@ -127,7 +133,8 @@ TEST(GeneratedAssets, AnimationsParticlesAndLayoutsRead) {
     EXPECT_TRUE(engine::readParticleDefinition("question/images/particleTexture.plist"));
 
     engine::Value layouts = engine::readPlistFile(R::plist("s145InfoList"));
-    for (auto [prefix, points] : {std::pair{"fourPosition", 8}, {"sixPosition", 12}, {"eightPosition", 16}})
+    for (auto [prefix, points] :
+         {std::pair{"fourPosition", 8}, {"sixPosition", 12}, {"eightPosition", 16}})
         for (int i = 1; i <= 10; ++i) {
             const auto& layout = layouts[prefix + std::to_string(i)].asArray();
             EXPECT_GE(layout.size(), size_t(points)) << prefix << i;

@@ -27,7 +27,8 @@ struct House {
     std::vector<PushButton*> frameButtons() {
         std::vector<PushButton*> out;
         for (auto& c : scene().getChildren())
-            if (auto* b = dynamic_cast<PushButton*>(c.get()); b && b->getTag() == -1) out.push_back(b);
+            if (auto* b = dynamic_cast<PushButton*>(c.get()); b && b->getTag() == -1)
+                out.push_back(b);
         return {out.begin() + 1, out.end()};  // the first untagged button is home
     }
     PushButton* homeButton() {

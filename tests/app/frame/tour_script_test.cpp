@@ -15,8 +15,8 @@ std::vector<std::string> runProgram(const std::string& args, const std::string& 
     std::string dir = testkit::makeTempDir("pellamoor-tour");
     std::ofstream(dir + "tour.txt") << script;
     std::string out = dir + "out.txt";
-    std::string command = "'" PELLAMOOR_PROGRAM "' " + args + " --script " + dir + "tour.txt --writable " +
-                          dir + "data >" + out + " 2>/dev/null </dev/null";
+    std::string command = "'" PELLAMOOR_PROGRAM "' " + args + " --script " + dir +
+                          "tour.txt --writable " + dir + "data >" + out + " 2>/dev/null </dev/null";
     int status = std::system(command.c_str());
     code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::ifstream in(out);
@@ -49,7 +49,8 @@ wait 0.5
 key back          # the close-app dialog
 )";
     int code = -1;
-    auto lines = runProgram("--headless --platform android --trace --clock 1700000000", script, code);
+    auto lines =
+        runProgram("--headless --platform android --trace --clock 1700000000", script, code);
     ASSERT_EQ(code, 0);
     std::ostringstream all;
     for (auto& l : lines) all << l << "\n";

@@ -4,8 +4,10 @@
 #include <SDL_image.h>
 
 #include <atomic>
+#include <filesystem>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/TexturePreloader.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
 
@@ -58,8 +60,12 @@ TexturePtr loadTextureFile(const std::string& fullPath) {
     return tex;
 }
 
+TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
 TexturePtr TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
+    if (preloader_) collectPreloaded();
     auto it = cache_.find(name);
     if (it != cache_.end()) return it->second;
     std::string full = runtime().files().fullPathForFilename(name);
@@ -82,5 +88,52 @@ TexturePtr TextureCache::get(const std::string& name) const {
 }
 
 void TextureCache::removeTexture(const std::string& name) { cache_.erase(name); }
+
+void TextureCache::preloadFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::string base = folder;
+    if (!base.empty() && base.back() == '/') base.pop_back();
+    std::string root;
+    for (const auto& search : runtime().files().getSearchPaths()) {
+        std::error_code ec;
+        if (fs::is_directory(search + base, ec)) {
+            root = search + base;
+            break;
+        }
+    }
+    if (root.empty()) {
+        log("no folder to preload: " + folder);
+        return;
+    }
+    if (!preloader_) preloader_ = std::make_unique<TexturePreloader>();
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        std::string ext = it->path().extension().string();
+        if (!it->is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
+        std::string name = base + "/" + fs::relative(it->path(), root).generic_string();
+        if (!cache_.count(name)) preloader_->enqueue(name, it->path().string());
+    }
+}
+
+void TextureCache::collectPreloaded() {
+    if (!preloader_) return;
+    for (auto& [name, surface] : preloader_->takeDone()) {
+        if (!surface) continue;  // a broken file is reported when a screen asks for it
+        if (cache_.count(name)) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        cache_[name] = std::make_shared<Texture>(surface, name);
+    }
+}
+
+void TextureCache::finishPreloads() {
+    if (!preloader_) return;
+    preloader_->waitIdle();
+    collectPreloaded();
+}
+
+size_t TextureCache::pendingPreloads() const { return preloader_ ? preloader_->pending() : 0; }
 
 }  // namespace engine

@@ -40,8 +40,15 @@ private:
 
 using TexturePtr = std::shared_ptr<Texture>;
 
+class TexturePreloader;
+
 class TextureCache {
 public:
+    TextureCache();
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
     // Finds the file through the search paths; a missing or undecodable file prints one
     // console line and yields null.
     TexturePtr addImage(const std::string& name);
@@ -50,8 +57,19 @@ public:
     void removeAll() { cache_.clear(); }
     size_t count() const { return cache_.size(); }
 
+    // Decodes every picture below a folder (found through the search paths) on a worker
+    // thread, so that screens built later do not spend their first frame decoding. Names are
+    // the folder joined with each file's path below it, as screens name them.
+    void preloadFolder(const std::string& folder);
+    // Takes in what the worker has decoded; the runtime calls it at the start of each frame.
+    void collectPreloaded();
+    size_t pendingPreloads() const;
+    // Waits for the worker, then takes everything in (tests, and a screen that needs it all).
+    void finishPreloads();
+
 private:
     std::unordered_map<std::string, TexturePtr> cache_;
+    std::unique_ptr<TexturePreloader> preloader_;
 };
 
 // Decodes a file with SDL_image; null when it cannot.

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/core/BoundedLog.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
 
@@ -46,7 +47,7 @@ Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend
 
 void Audio::record(AudioCall call) {
     if (trace_) log(describe(call));
-    calls_.push_back(std::move(call));
+    appendBounded(calls_, std::move(call));
 }
 
 // A name that no search path finds goes to the backend as given, which reports it.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/core/BoundedLog.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -12,8 +13,7 @@ void Console::print(const std::string& line) {
         std::fputc('\n', stdout);
         std::fflush(stdout);
     }
-    if (lines_.size() >= keepLimit_) lines_.erase(lines_.begin(), lines_.begin() + keepLimit_ / 2);
-    lines_.push_back(line);
+    appendBounded(lines_, line, keepLimit_);
 }
 
 void log(const std::string& line) {

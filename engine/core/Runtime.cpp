@@ -74,6 +74,7 @@ void Runtime::frame(double dt) {
     if (dt < 0) dt = 0;
     time_ += dt;
     clock_->advance(dt);
+    textures_->collectPreloaded();
     actions_->update(dt);
     scheduler_->update(dt);
     director_->applyPendingScene();

@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 
+#include "engine/core/BoundedLog.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ HostResult SimulatedHostBackend::call(const HostCallRecord& call) {
 HostResult HostBridge::callStaticMethod(const std::string& className, const std::string& method,
                                         std::vector<HostArg> args, const std::string& signature) {
     HostCallRecord record{className, method, std::move(args), signature};
-    calls_.push_back(record);
+    appendBounded(calls_, record);
     if (trace_) log("[host] " + describeHostCall(record));
     return backend_->call(record);
 }
@@ -39,7 +40,7 @@ void Analytics::finishLevel(const std::string& level) { record("finishLevel", le
 
 void Analytics::record(const std::string& kind, const std::string& level) {
     if (!enabled_) return;
-    events_.push_back({kind, level});
+    appendBounded(events_, AnalyticsEvent{kind, level});
     if (trace_) log("[analytics] " + kind + " " + level);
 }
 

@@ -90,3 +90,23 @@ TEST(Assets, UndecodablePictureGivesOneLine) {
     EXPECT_EQ(d.console().size(), 1u);
     EXPECT_TRUE(d.consoleHas("fake.png"));
 }
+
+TEST(Assets, PreloadedPicturesAreDecodedAheadAndReused) {
+    Driver d;
+    std::string dir = d.writableDir();
+    files().createDirectory(dir + "pics/sub");
+    testkit::writePng(dir + "pics/a.png", 8, 8);
+    testkit::writePng(dir + "pics/sub/b.png", 16, 4);
+    testkit::writeText(dir + "pics/notes.txt", "not a picture");
+    files().addSearchPath(dir);
+    textures().preloadFolder("pics");
+    textures().finishPreloads();
+    EXPECT_EQ(textures().pendingPreloads(), 0u);
+    EXPECT_EQ(textures().count(), 2u);
+    auto b = textures().get("pics/sub/b.png");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->width(), 16);
+    EXPECT_EQ(textures().addImage("pics/sub/b.png"), b);
+    textures().preloadFolder("nowhere");
+    EXPECT_EQ(d.console(), (std::vector<std::string>{"no folder to preload: nowhere"}));
+}

@@ -5,6 +5,7 @@
 #include "app/scenes/HouseScene.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
+#include "engine/assets/Texture.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Director.h"
@@ -14,6 +15,10 @@ LoadingScene::LoadingScene() { loadResource(); }
 void LoadingScene::loadResource() {
     engine::audio().preloadMusic(R::audio("l_loading"));
     engine::runtime().armatures().addArmatureFileInfo(R::exportjson("kaichangdonghua"));
+    // The house and the rooms follow the opening: decode their pictures while it plays, so
+    // they build within a frame.
+    for (const char* folder : {"HouseScene", "RoomScene", "public/image"})
+        engine::textures().preloadFolder(folder);
 }
 
 void LoadingScene::onEnter() {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Question/QuestionScene.h"
+#include "app/Question/WinLayer.h"
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "app/scenes/LoadingScene.h"
@@ -43,4 +44,5 @@ void resetRunState() {
     resetGame();
     HouseScene::resetClassState();
     RoomScene::resetClassState();
+    WinLayer::resetClassState();
 }

@@ -10,6 +10,7 @@
 #include "app/pairgame/LookAgainDeal.h"
 #include "app/room/RoomScene.h"
 #include "app/utils/Buttons.h"
+#include "app/utils/ClockSeed.h"
 #include "app/utils/PersonalApi.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
@@ -38,17 +39,8 @@ constexpr double kRestTolerance = 1e-6;
 
 static_assert(LookAgainScene::Z_LOOKAGAIN_MENU == ui::kBackButtonOrder);
 
-uint64_t LookAgainScene::seedFor(int64_t nowSeconds) {
-    std::string text = std::to_string(nowSeconds);
-    std::reverse(text.begin(), text.end());
-    uint64_t seed = 0;
-    for (char c : text.substr(0, 6))
-        if (c >= '0' && c <= '9') seed = seed * 10 + uint64_t(c - '0');
-    return seed;
-}
-
 LookAgainScene::LookAgainScene(int roomNumber) : info_(lookAgainInfo(roomNumber)) {
-    engine::rng().seed(seedFor(engine::deviceClock().nowSeconds()));
+    seedSharedRandomFromClock();
     gameLevel_ = 1;
     isTouchGame_ = false;
     currentTagOld_ = currentTagNew_ = numNowFlag_ = 0;

@@ -78,10 +78,6 @@ public:
         return canSelectAry_;
     }
 
-    // The seed of the shared random generator for a clock reading: the first six characters
-    // of the reversed decimal text of the seconds.
-    static uint64_t seedFor(int64_t nowSeconds);
-
 private:
     void removeTagRange(int first, int last);
     void fadeGlow(int pictureTag, uint8_t opacity);

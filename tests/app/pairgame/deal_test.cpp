@@ -8,6 +8,7 @@
 
 #include "app/pairgame/LookAgainDeal.h"
 #include "app/pairgame/PairKit.h"
+#include "app/utils/ClockSeed.h"
 #include "engine/assets/Plist.h"
 
 using namespace pairkit;
@@ -119,7 +120,7 @@ TEST(PairDeal, SeedIsTheReversedClockText) {
                  {1700000000, 0},
                  {12345, 54321},
                  {987654321, 123456}};
-    for (auto c : cases) EXPECT_EQ(Scene::seedFor(c.clock), c.seed) << c.clock;
+    for (auto c : cases) EXPECT_EQ(seedFromClock(c.clock), c.seed) << c.clock;
 }
 
 TEST(PairDeal, StartPlacesAndFlyInsByPosition) {
@@ -153,7 +154,7 @@ TEST(PairDeal, LevelOneLandsTheSeededDrawsOnTheBoard) {
         SCOPED_TRACE("clock " + std::to_string(clock));
         Game g(1, {.clock = clock});
         engine::Random expectedRng;
-        expectedRng.seed(Scene::seedFor(clock));
+        expectedRng.seed(seedFromClock(clock));
         const la::DealPlan plan = la::planDeal(1, expectedRng);
         const std::string key = la::layoutKey(1, plan.layoutNumber);
         const engine::Value file = engine::readPlistFile(R::plist("s145InfoList"));

@@ -10,6 +10,7 @@
 #include "app/pairgame/LookAgainDeal.h"
 #include "app/pairgame/PairKit.h"
 #include "app/room/RoomScene.h"
+#include "app/utils/ClockSeed.h"
 #include "engine/assets/SpriteFrameCache.h"
 
 using namespace pairkit;
@@ -70,7 +71,7 @@ std::string positionFile(int points, const std::string& skipKey = "", bool dropY
 
 std::string layoutAtClock(int64_t clock) {
     engine::Random r;
-    r.seed(Scene::seedFor(clock));
+    r.seed(seedFromClock(clock));
     return lookagain::layoutKey(1, lookagain::planDeal(1, r).layoutNumber);
 }
 }  // namespace

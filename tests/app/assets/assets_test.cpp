@@ -51,6 +51,7 @@ TEST(GeneratedAssets, EveryPictureDecodesAndEverySoundPlaysThroughTheMixer) {
     for (auto& p : pictures) EXPECT_NE(engine::textures().addImage(p), nullptr) << p;
 
     // The real backend on SDL's dummy driver proves the MP3s decode.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     engine::RuntimeConfig config;
     config.resourceRoot = resourceDir();
     config.realAudio = true;

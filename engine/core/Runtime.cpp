@@ -14,6 +14,7 @@
 #include "engine/core/Scheduler.h"
 #include "engine/events/Events.h"
 #include "engine/host/Host.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -48,18 +49,22 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
         audio_ = std::make_unique<Audio>(std::make_unique<SilentAudioBackend>());
     audio_->setTrace(config_.trace);
     if (config_.android)
-        host_ = std::make_unique<HostBridge>(
-            std::make_unique<SimulatedHostBackend>(!config_.offline));
+        host_ =
+            std::make_unique<HostBridge>(std::make_unique<SimulatedHostBackend>(!config_.offline));
     else
         host_ = std::make_unique<HostBridge>(std::make_unique<NoHostBackend>());
     host_->setTrace(config_.trace);
     analytics_ = std::make_unique<Analytics>(config_.android);
     analytics_->setTrace(config_.trace);
+    http_ = std::make_unique<HttpClient>();
+    if (config_.offline) http_->setConnectivityOverride(false);
     director_ = std::make_unique<Director>();
     director_->setScreenSize(config_.screenWidth, config_.screenHeight);
 }
 
 Runtime::~Runtime() {
+    // Transfers stop and their callbacks go before anything a callback could reach.
+    http_.reset();
     // Scenes first, while every service they may call on the way out still exists.
     director_->end();
     director_.reset();
@@ -71,10 +76,12 @@ Runtime::~Runtime() {
 }
 
 void Runtime::frame(double dt) {
+    http_->deliverCompletions();
     if (dt < 0) dt = 0;
     time_ += dt;
     clock_->advance(dt);
     textures_->collectPreloaded();
+    scheduler_->beginFrame();
     actions_->update(dt);
     scheduler_->update(dt);
     director_->applyPendingScene();
@@ -130,6 +137,7 @@ Audio& audio() { return runtime().audio(); }
 KeyValueStore& store() { return runtime().store(); }
 HostBridge& host() { return runtime().host(); }
 Analytics& analytics() { return runtime().analytics(); }
+HttpClient& http() { return runtime().http(); }
 Random& rng() { return runtime().random(); }
 Clock& deviceClock() { return runtime().clock(); }
 bool isAndroid() { return runtime().isAndroid(); }

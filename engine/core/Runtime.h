@@ -25,6 +25,7 @@ class KeyValueStore;
 class HostBridge;
 class Analytics;
 class ArmatureDataManager;
+class HttpClient;
 enum class KeyCode;
 
 struct RuntimeConfig {
@@ -67,6 +68,7 @@ public:
     HostBridge& host() { return *host_; }
     Analytics& analytics() { return *analytics_; }
     ArmatureDataManager& armatures();
+    HttpClient& http() { return *http_; }
 
     // One frame: deliver queued completions, run actions and timers for dt, then apply a
     // pending scene replacement. Drawing is the caller's (see the render backends).
@@ -100,6 +102,7 @@ private:
     std::unique_ptr<HostBridge> host_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<ArmatureDataManager> armatures_;
+    std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Director> director_;
     Runtime* previous_ = nullptr;
 };
@@ -116,6 +119,7 @@ Audio& audio();
 KeyValueStore& store();
 HostBridge& host();
 Analytics& analytics();
+HttpClient& http();
 Random& rng();
 Clock& deviceClock();
 bool isAndroid();

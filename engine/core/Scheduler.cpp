@@ -19,6 +19,7 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
     e->delay = delay < 0 ? 0 : delay;
     e->repeat = repeat;
     e->delayDone = e->delay <= 0;
+    e->startsNextFrame = inFrame_;
     entries_.push_back(std::move(e));
 }
 
@@ -43,10 +44,12 @@ size_t Scheduler::totalEntries() const {
         std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
 }
 
+void Scheduler::beginFrame() { inFrame_ = true; }
+
 void Scheduler::update(double dt) {
     auto work = entries_;
     for (auto& e : work) {
-        if (e->removed || !e->target->isRunning()) continue;
+        if (e->removed || e->startsNextFrame || !e->target->isRunning()) continue;
         e->elapsed += dt;
         double due = e->delayDone ? e->interval : e->delay;
         if (e->elapsed < due - kTimeEpsilon) continue;
@@ -60,6 +63,8 @@ void Scheduler::update(double dt) {
         auto callback = e->callback;  // the entry may be replaced from inside
         guarded([&] { callback(elapsed); });
     }
+    inFrame_ = false;
+    for (auto& e : entries_) e->startsNextFrame = false;
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->removed; }),
         entries_.end());

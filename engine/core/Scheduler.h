@@ -23,6 +23,9 @@ public:
     void unscheduleAll(Node* target);
     bool isScheduled(Node* target, const std::string& key) const;
     size_t totalEntries() const;
+    // Marks the start of a frame: entries scheduled from now on (by actions of this frame)
+    // start counting with the next frame, as actions do.
+    void beginFrame();
     void update(double dt);
 
 private:
@@ -33,9 +36,11 @@ private:
         double interval, delay, elapsed = 0;
         unsigned repeat, calls = 0;
         bool delayDone = false;
+        bool startsNextFrame = false;
         bool removed = false;
     };
     std::vector<std::shared_ptr<Entry>> entries_;
+    bool inFrame_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "app/Question/QuestionScene.h"
 #include "app/Question/WinLayer.h"
+#include "app/more/BRHttpClient.h"
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "app/scenes/LoadingScene.h"
@@ -45,4 +46,5 @@ void resetRunState() {
     HouseScene::resetClassState();
     RoomScene::resetClassState();
     WinLayer::resetClassState();
+    BRHttpClient::reset();
 }

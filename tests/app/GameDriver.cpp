@@ -3,12 +3,16 @@
 #include "app/MyApp.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Runtime.h"
+#include "engine/net/HttpClient.h"
 
 namespace testkit {
 
 GameDriver::GameDriver(DriverOptions options) : Driver(std::move(options)) {
     resetRunState();
     engine::files().addSearchPath("res/");
+    // Off Android the sign asks the machine whether it is online: the tests say no, so no test
+    // sends requests into the machine's network. Tests of the client say otherwise.
+    engine::runtime().http().setConnectivityOverride(false);
 }
 
 engine::Vec2 GameDriver::centreOf(const engine::Node& node) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/actions/Action.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
 
@@ -53,4 +54,19 @@ TEST(Scheduler, OnceEntriesAndReschedulingFromInside) {
     d.advance(60);
     EXPECT_EQ(once, 1);
     EXPECT_EQ(chained, 3);
+}
+
+TEST(Scheduler, AnEntryScheduledByAnActionStartsCountingNextFrame) {
+    // A timer set from an action's callback must not also get that frame's time, or a chain of
+    // "wait, then schedule the next wait" runs one frame short per link.
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    double firedAt = -1;
+    scene->runAction(sequence(
+        delay(0.5), callFunc([&] {
+            scene->scheduleOnce([&](double) { firedAt = d.rt().simulatedTime(); }, 1.0, "later");
+        })));
+    d.advance(3);
+    EXPECT_NEAR(firedAt, 1.5, 1e-6);  // set at 0.5 s, for 1 s
 }

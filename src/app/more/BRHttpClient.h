@@ -1,0 +1,61 @@
+#pragma once
+// The client of the maker's product service: fetches the product list, keeps each product's
+// icon as a PNG in a cache folder of the writable folder and lists the icons that are ready.
+// One table of state and operations for the whole run (no instances), shared by every
+// more-apps sign; `reset` starts a fresh run.
+#include <deque>
+#include <string>
+#include <vector>
+
+class BRHttpClient {
+public:
+    BRHttpClient() = delete;
+
+    // `state`: no list request sent yet / one in flight / list read / a request or download failed.
+    enum : int { STATE_IDLE = 0, STATE_REQUESTING = 1, STATE_RECEIVED = 2, STATE_FAILED = 3 };
+
+    static inline int state = STATE_IDLE;
+    // Position (from 1) in `table_icon` of the icon the sign shows next; moved by the sign only.
+    static inline int currentImage = 1;
+    // Icon addresses still to download, in list order; the first is being downloaded.
+    static inline std::deque<std::string> table_more;
+    // File names of the icons in the cache folder, in the order they became available.
+    static inline std::vector<std::string> table_icon;
+
+    static constexpr const char* kCacheFolder = "cache_iconImage";
+    static constexpr const char* kReuseFolder = "cache_iconImage2";
+    static constexpr const char* kListPath = "/goods/goodsinfo?";
+    static constexpr const char* kCacheKey = "cacheImagePath";
+    // The product service's base address is a setting, read from this environment variable.
+    static constexpr const char* kServiceVariable = "PELLAMOOR_PRODUCT_SERVICE";
+    static constexpr const char* kDefaultService = "http://127.0.0.1:8931";
+    static constexpr double kTimeoutSeconds = 10;
+
+    // Brings the client into being on first use (the first sign loads it).
+    static void load();
+    // A fresh run: initial values, not loaded, no address override; replies of requests sent
+    // before the reset are ignored.
+    static void reset();
+    // The base address: the override, else the environment variable, else the default.
+    static std::string serviceAddress();
+    static void setServiceAddress(std::string base);
+
+    static void requestServerData();
+    static bool getNetworkState();
+    static std::string getIconPath(const std::string& filename);
+    struct FileCheck {
+        bool exists = false;
+        std::string path;  // the full path when it exists
+    };
+    static FileCheck isFileExist(const std::string& filename);
+
+    static void requestSuccess(const std::string& responseStr);
+    static void requestFaile();
+    static void downloadTheIcons();
+    static void downloadingTheIcon(const std::string& fileUrl);
+
+    // The MD5 of the address in hexadecimal followed by ".png"; a reply cannot steer a path.
+    static std::string iconFileName(const std::string& address);
+    // The writable folder followed by "cache_iconImage/".
+    static std::string cachePath();
+};

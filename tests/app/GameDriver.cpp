@@ -1,7 +1,9 @@
 #include "app/GameDriver.h"
 
 #include "app/MyApp.h"
+#include "app/R.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/Plist.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 
@@ -23,6 +25,13 @@ engine::Vec2 GameDriver::centreOf(const engine::Node& node) {
 void GameDriver::tapNode(const engine::Node& node) {
     engine::Vec2 p = centreOf(node);
     tap(p.x, p.y);
+}
+
+std::vector<std::string> atlasFrameNames(const std::string& plistKey) {
+    std::vector<std::string> names;
+    const engine::Value atlas = engine::readPlistFile(R::plist(plistKey));
+    for (auto& [name, frame] : atlas["frames"].asMap()) names.push_back(name);
+    return names;
 }
 
 }  // namespace testkit

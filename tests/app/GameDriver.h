@@ -2,6 +2,8 @@
 // The headless driver set up for the game: the generated res/ on the search path and a fresh
 // run of the game's state.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "support/Driver.h"
@@ -19,6 +21,9 @@ public:
         return dynamic_cast<T*>(scene());
     }
 };
+
+// The frame names an atlas (an `R` plist key) holds.
+std::vector<std::string> atlasFrameNames(const std::string& plistKey);
 
 // A device clock inside the house's date gate.
 inline constexpr int64_t kGateOpenClock = 1700000000;

@@ -15,12 +15,6 @@
 using namespace jigsawkit;
 
 namespace {
-std::vector<std::string> framesOf(const char* atlas) {
-    std::vector<std::string> names;
-    const engine::Value file = engine::readPlistFile(R::plist(atlas));
-    for (auto& [name, frame] : file["frames"].asMap()) names.push_back(name);
-    return names;
-}
 
 using Events = std::vector<std::pair<std::string, std::string>>;
 Events eventsOf(testkit::GameDriver& d) {
@@ -51,7 +45,7 @@ TEST(JigsawLifecycle, EnteringAndLeavingPerRoomAndPlatform) {
         EXPECT_EQ(g.piece(1).getFrameName(), "s143Box_1.png");
         EXPECT_EQ(g.piece(1).getTexture(),
                   g.d.rt().spriteFrames().getSpriteFrame("s143Box_1.png")->texture);
-        const auto frames = framesOf(c.atlas);
+        const auto frames = testkit::atlasFrameNames(c.atlas);
         ASSERT_EQ(frames.size(), 20u);
         for (auto& name : frames) EXPECT_TRUE(g.d.rt().spriteFrames().hasFrame(name)) << name;
         EXPECT_EQ(g.d.played("preloadEffect"),

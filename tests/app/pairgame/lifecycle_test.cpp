@@ -12,14 +12,7 @@
 
 using namespace pairkit;
 
-namespace {
-std::vector<std::string> framesOf(const char* sheet) {
-    std::vector<std::string> names;
-    const engine::Value atlas = engine::readPlistFile(R::plist(sheet));
-    for (auto& [name, frame] : atlas["frames"].asMap()) names.push_back(name);
-    return names;
-}
-}  // namespace
+namespace {}  // namespace
 
 TEST(PairScene, EnteringAndLeavingPerRoomAndPlatform) {
     struct Case {
@@ -52,7 +45,8 @@ TEST(PairScene, EnteringAndLeavingPerRoomAndPlatform) {
         EXPECT_TRUE(g.d.audioCalls().back().loop);
         EXPECT_EQ(g.d.played("setMusicVolume").size(), 0u);
 
-        const auto roomFrames = framesOf(c.sheet), sharedFrames = framesOf("s145ImgOne");
+        const auto roomFrames = testkit::atlasFrameNames(c.sheet),
+                   sharedFrames = testkit::atlasFrameNames("s145ImgOne");
         ASSERT_FALSE(roomFrames.empty());
         ASSERT_FALSE(sharedFrames.empty());
         for (auto* list : {&roomFrames, &sharedFrames})

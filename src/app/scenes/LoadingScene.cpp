@@ -3,6 +3,7 @@
 #include "app/HostCall.h"
 #include "app/R.h"
 #include "app/scenes/HouseScene.h"
+#include "engine/actions/Action.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/assets/Texture.h"
@@ -33,9 +34,15 @@ void LoadingScene::onEnter() {
     opening->setScale(visible.width / 2280, visible.height / 1280);
     opening->setMovementEventCallback(
         [](engine::Armature&, engine::MovementEventType type, const std::string& movement) {
-            if (type != engine::MovementEventType::LoopComplete || movement != "Animation1") return;
-            engine::director().replaceScene(std::make_shared<HouseScene>());
-            // The replacement waits for this handler to return, so the advert call still runs.
-            if (engine::isAndroid()) HostCall::showFullAds();
+            if (type == engine::MovementEventType::LoopComplete && movement == "Animation1")
+                handOver();
         });
+    // Without its animation (a broken install) the opening would never end: go on at once.
+    if (!opening->hasMovement("Animation1")) runAction(engine::callFunc([] { handOver(); }));
+}
+
+void LoadingScene::handOver() {
+    engine::director().replaceScene(std::make_shared<HouseScene>());
+    // The replacement waits for this handler to return, so the advert call still runs.
+    if (engine::isAndroid()) HostCall::showFullAds();
 }

@@ -8,4 +8,8 @@ public:
     LoadingScene();
     void loadResource();
     void onEnter() override;
+
+private:
+    // The house follows; on Android the host shows a full-screen advert.
+    static void handOver();
 };

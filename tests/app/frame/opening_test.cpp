@@ -55,3 +55,11 @@ TEST(Opening, OnAndroidTheAdvertIsAskedAfterTheHouse) {
     ASSERT_EQ(d.hostMethods(), (std::vector<std::string>{"sendMSG_ShowFullADS"}));
     EXPECT_EQ(w->housePending, (std::vector<bool>{true}));
 }
+
+TEST(Opening, AMissingAnimationStillLeadsToTheHouse) {
+    GameDriver d({.resourceRoot = "/nonexistent/pellamoor-res"});
+    MyApp().run();
+    d.advance(0.1);
+    EXPECT_NE(d.running<HouseScene>(), nullptr);
+    EXPECT_TRUE(d.consoleHas("kaichangdonghua"));
+}

@@ -151,10 +151,9 @@ void CanvasScene::takePhotoes() {
     // The camera sound takes the music channel: the tune does not come back on this visit.
     engine::audio().playMusic(R::audio("c_camera"), false);
     const std::string path = engine::files().getWritablePath() + kPhotoName;
-    // The save replaces the file atomically: a failed one leaves any earlier photo intact.
-    if (!engine::renderNodeToPng(*this, {kPhotoWidth, kPhotoHeight}, path))
-        engine::log("CanvasScene: the photo could not be saved to " + path +
-                    "; any earlier photo is left as it was");
+    // The save replaces the file atomically: a failed one leaves any earlier photo intact (the
+    // engine says so on the console); the game goes on as after any photo.
+    engine::renderNodeToPng(*this, {kPhotoWidth, kPhotoHeight}, path);
     engine::log(kPhotoLine + path);
     if (engine::isAndroid()) HostCall::updateMediaImages(path);
 }

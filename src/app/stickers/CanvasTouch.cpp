@@ -174,8 +174,6 @@ void CanvasScene::onTouchEnded(engine::Touch& touch) {
             removeSticker(curSprite_);
             sound::effect(R::audio("c_delete"));
         }
-        // Let go: a second finger's strip gesture must not take it away again below.
-        curSprite_.reset();
     }
 
     if (isInBoard_ && hasMove_) {

@@ -82,6 +82,18 @@ TEST(JigsawTimeline, DropShowScatterAndTake) {
         EXPECT_EQ(g.piece(8).getPosition(), g.slot(8));
         EXPECT_EQ(g.piece(8).getLocalZOrder(), Scene::Z_PIECE);
 
+        // The flight starts at 2.0 s and is linear: still on the slots just before, halfway at
+        // 2.1 s (within one frame's travel).
+        g.d.advance(1.99 - g.d.rt().simulatedTime());
+        for (int i = 1; i <= 20; ++i) EXPECT_EQ(g.piece(i).getPosition(), g.slot(i)) << i;
+        g.d.advance(2.1 - g.d.rt().simulatedTime());
+        for (int i = 1; i <= 20; ++i) {
+            const Vec2 from = g.slot(i), to = g.game().scatterTarget(i);
+            const Vec2 half = from + (to - from) * 0.5;
+            const double frameTravel = (to - from).length() / 0.2 / 60 + 1e-6;
+            EXPECT_LE((g.piece(i).getPosition() - half).length(), frameTravel) << i;
+        }
+
         // Flying: not yet draggable.
         g.d.advance(2.199 - g.d.rt().simulatedTime());
         EXPECT_TRUE(g.game().touchSpriteArray().empty());

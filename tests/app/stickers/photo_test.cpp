@@ -99,7 +99,7 @@ TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndStillCallsTheHost) {
     p.g->d.clearConsole();
     p.take();
     EXPECT_EQ(readFile(p.path), first);
-    EXPECT_TRUE(p.g->d.consoleHas("CanvasScene: the photo could not be saved to " + p.path));
+    EXPECT_TRUE(p.g->d.consoleHas("cannot write " + p.path));
     EXPECT_EQ(p.pathLines(), 1u);
     EXPECT_EQ(p.galleryCalls(), 2u);
     EXPECT_EQ(p.g->d.played("playMusic").size(), 2u);
@@ -109,7 +109,7 @@ TEST(CanvasPhoto, ASaveWithNoEarlierPhotoFailsCleanly) {
     Photo p(/*android=*/false);
     std::filesystem::create_directories(p.path + "/in-the-way");
     p.take();
-    EXPECT_TRUE(p.g->d.consoleHas("CanvasScene: the photo could not be saved"));
+    EXPECT_TRUE(p.g->d.consoleHas("cannot write"));
     EXPECT_EQ(p.pathLines(), 1u);
     EXPECT_TRUE(std::filesystem::is_directory(p.path));
     EXPECT_EQ(p.g->d.running<Scene>(), &p.g->scene());

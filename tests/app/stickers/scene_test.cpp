@@ -184,3 +184,24 @@ TEST(CanvasScene, MissingAssetsAreReportedAndPlayGoesOn) {
     std::error_code ec;
     std::filesystem::remove_all(empty, ec);
 }
+
+TEST(CanvasScene, ButtonsPressToNinetyPercentWithoutASoundOfTheirOwn) {
+    for (bool camera : {true, false}) {
+        auto g = Canvas::ready();
+        engine::PushButton* b = g->button(camera);
+        ASSERT_NE(b, nullptr);
+        const Vec2 p = testkit::GameDriver::centreOf(*b);
+        g->d.clearAudio();
+        g->d.down(p.x, p.y);
+        EXPECT_DOUBLE_EQ(b->getScale(), 0.9) << camera;
+        EXPECT_TRUE(g->d.audioCalls().empty()) << camera;
+        g->d.up(p.x, p.y);
+        if (!camera) {
+            EXPECT_NE(g->d.running<RoomScene>(), nullptr);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(b->getScale(), 1.0);
+        EXPECT_TRUE(g->d.played("playEffect").empty());
+        EXPECT_EQ(g->d.played("playMusic"), std::vector<std::string>{audio("c_camera")});
+    }
+}

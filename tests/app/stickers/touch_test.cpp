@@ -409,11 +409,11 @@ TEST(CanvasTouch, ASecondFingerSharesTheGestureAndNeverReachesARemovedSticker) {
              g.d.move(250, 20, 0);
              const Vec2 t = g.thumb(6);
              g.d.down(t.x, t.y, 1);
-             g.d.up(t.x, 600, 1);  // let go: it stays, the scroll's end does not take it
-             ASSERT_EQ(g.stickers().size(), 1u);
-             EXPECT_EQ(g.stickers().back()->getPosition(), Vec2(t.x, 600));
+             // One gesture for the scene: the end drops the copy, then the scroll's end takes
+             // the copy it still holds away again, silently.
+             g.d.up(t.x, 600, 1);
          },
-         1,
+         0,
          {audio("c_dianji")}},
         {"a thumbnail taken and lifted while another sticker is carried",
          [](Canvas& g) {

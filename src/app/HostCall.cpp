@@ -17,6 +17,10 @@ void toMore() { call("sendMSG_toMore"); }
 void updateMediaImages(const std::string& path) {
     call("sendUpdateMediaImagesMessage", {path}, "(Ljava/lang/String;)V");
 }
-bool isNetworkConnected() { return call("isNetworkConnected", {}, "()Z").value.asBool(false); }
+std::optional<bool> isNetworkConnected() {
+    engine::Value result = call("isNetworkConnected", {}, "()Z").value;
+    if (result.type() != engine::Value::Type::Bool) return std::nullopt;
+    return result.asBool();
+}
 
 }  // namespace HostCall

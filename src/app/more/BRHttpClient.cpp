@@ -64,7 +64,7 @@ std::string BRHttpClient::serviceAddress() {
 
 void BRHttpClient::setServiceAddress(std::string base) { gServiceOverride = std::move(base); }
 
-bool BRHttpClient::getNetworkState() {
+std::optional<bool> BRHttpClient::getNetworkState() {
     if (engine::isAndroid()) return HostCall::isNetworkConnected();
     return engine::http().isInternetConnectionAvailable();
 }
@@ -88,7 +88,7 @@ std::string BRHttpClient::iconFileName(const std::string& address) {
 }
 
 void BRHttpClient::requestServerData() {
-    if (!getNetworkState() && state == STATE_REQUESTING) return;
+    if (getNetworkState() == false && state == STATE_REQUESTING) return;
     auto& files = engine::files();
     if (!files.isDirectoryExist(cachePath())) files.createDirectory(cachePath());
     state = STATE_REQUESTING;

@@ -4,6 +4,7 @@
 // One table of state and operations for the whole run (no instances), shared by every
 // more-apps sign; `reset` starts a fresh run.
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
     static void setServiceAddress(std::string base);
 
     static void requestServerData();
-    static bool getNetworkState();
+    // The sign counts only an answer of true as online; the request guard only false as offline.
+    static std::optional<bool> getNetworkState();
     static std::string getIconPath(const std::string& filename);
     struct FileCheck {
         bool exists = false;

@@ -134,7 +134,7 @@ void BRMoreLayer::actionTheBoardUp() {
 
 void BRMoreLayer::updateTheTimeForIcon() {
     engine::log("updateTheTimeForIcon");
-    if (BRHttpClient::getNetworkState()) {
+    if (BRHttpClient::getNetworkState() == true) {
         if (BRHttpClient::table_icon.empty())
             BRHttpClient::requestServerData();
         else

@@ -125,7 +125,10 @@ void LookAgainScene::addMathFlash() {
         if (backingB)
             addParticle("s145gameFlashOne", 1.4, TAG_SPARKLE_B, Z_SPARKLE, backingB->getPosition());
     } else if (backingA) {
-        addParticle("s145gameFlashOne", 1.5, TAG_SPARKLE, Z_SPARKLE, backingA->getPosition());
+        // Level 1's pair arrives at the centre in this very frame; whether its last move step
+        // has run yet depends on the order of the frame's work, so name the place itself.
+        const Vec2 at = gameLevel_ == 1 ? visibleCentre() : backingA->getPosition();
+        addParticle("s145gameFlashOne", 1.5, TAG_SPARKLE, Z_SPARKLE, at);
     }
 }
 
@@ -145,6 +148,9 @@ void LookAgainScene::removeRightMath() {
 }
 
 void LookAgainScene::levelCleared() {
+    // Off until the next deal: when one touch matched the last two pairs, the removal of the
+    // first of them, in this same frame, has just turned touch on again.
+    isTouchGame_ = false;
     addParticle("drawEnd", 1.5, TAG_LEVEL_BURST, Z_LEVEL_BURST, visibleCentre(), true);
     if (gameLevel_ < lookagain::kLevels) {
         sound::effect(R::audio("puballdone"));

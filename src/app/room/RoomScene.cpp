@@ -99,9 +99,11 @@ void RoomScene::initInterface() {
 }
 
 bool RoomScene::onTouch(const std::string& event, double x, double) {
+    if (event == "ended" || event == "cancelled") tracking_ = false;
     if (!touch_) return false;
     if (event == "began") {
         beginX_ = x;
+        tracking_ = true;
         return true;
     }
     if (event != "ended") return true;
@@ -133,8 +135,9 @@ void RoomScene::touchChange() { touch_ = true; }
 
 void RoomScene::cabinClicked(int cabin, const Touch& t) {
     if (!touch_) return;
-    // A touch that moved sideways is a swipe: the wheel turns and the cabin stays shut.
-    if (t.location.x != t.startLocation.x) return;
+    // A touch that moved sideways is a swipe, when the wheel follows it: the wheel turns and
+    // the cabin stays shut. (The cabin hears the end of the touch before the wheel does.)
+    if (tracking_ && t.location.x != beginX_) return;
     memory(info_.room).freshWheel = false;
     CabinTarget target = info_.targetOf(cabin);
     if (target == CabinTarget::Video) {

@@ -50,6 +50,7 @@ private:
     const RoomInfo& info_;
     bool touch_ = true;
     double beginX_ = 0;
+    bool tracking_ = false;  // the swipe handling claimed the touch now under way
     std::vector<engine::Node*> allLines_;
     std::vector<engine::PushButton*> allDoors_;
 };

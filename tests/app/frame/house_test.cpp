@@ -120,6 +120,10 @@ TEST(House, FrameOpensItsRoomAfterExactly1_7sEvenWhenAnotherIsClicked) {
     EXPECT_FALSE(armature->isPaused());
     h.d.advance(0.5);
     h.d.tapNode(*frames[2]);  // right frame meanwhile
+    EXPECT_EQ(frames[2]->getScale(), 0);
+    EXPECT_EQ(
+        dynamic_cast<engine::Armature*>(h.tag(HouseScene::TAG_RIGHT_FRAME))->getCurrentMovement(),
+        "Animation2");
     h.d.advance(1.19);
     ASSERT_NE(h.d.running<HouseScene>(), nullptr);
     h.d.advance(0.01);

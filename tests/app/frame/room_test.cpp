@@ -84,12 +84,41 @@ TEST(Room, InputIsLockedFor1_7sButHomeStillWorks) {
 
 TEST(Room, SwipeStartingOnACabinTurnsAndOpensNothing) {
     Room r(1);
-    auto p = GameDriver::centreOf(r.cabinButton(1));
+    auto p = GameDriver::centreOf(r.cabinButton(8));  // the canvas cabin, low on the left
     r.d.down(p.x, p.y);
     r.d.move(p.x + 2, p.y);
     r.d.up(p.x + 2, p.y);
     EXPECT_NE(r.d.running<RoomScene>(), nullptr);
     EXPECT_FALSE(r.scene().inputOn());
+}
+
+TEST(Room, ACabinTouchBegunDuringTheLockOpensWhenItEndsAfterIt) {
+    // The wheel never followed that touch, so a small slide does not make it a swipe.
+    Room r(1);
+    r.swipe(100);
+    r.d.advance(2.0);  // settled: cabin 7 now hangs where cabin 8 was
+    r.swipe(-100);     // back again, and locked for 1.7 s
+    r.d.advance(1.65);
+    auto p = GameDriver::centreOf(r.cabinButton(8));
+    r.d.down(p.x, p.y);
+    r.d.advance(0.1);
+    r.d.move(p.x + 1, p.y);
+    r.d.up(p.x + 1, p.y);
+    EXPECT_NE(r.d.running<CanvasScene>(), nullptr);
+}
+
+TEST(Room, HomeAndBackKeyWorkDuringTheLock) {
+    for (bool viaKey : {false, true}) {
+        Room r(1, {.android = true});
+        r.swipe(100);
+        r.d.advance(0.5);
+        ASSERT_FALSE(r.scene().inputOn());
+        if (viaKey)
+            r.d.key(engine::KeyCode::Back);
+        else
+            r.d.tapNode(*r.homeButton());
+        EXPECT_NE(r.d.running<HouseScene>(), nullptr) << viaKey;
+    }
 }
 
 TEST(Room, GameCabinThenBackRestoresTheWheel) {

@@ -261,7 +261,7 @@ TEST(MoreClientNetwork, AndroidAsksTheHostElsewhereTheEngineAnswers) {
         o.android = c.android;
         o.offline = c.offline;
         testkit::GameDriver d(o);
-        EXPECT_EQ(BRHttpClient::getNetworkState(), c.expected);
+        EXPECT_EQ(BRHttpClient::getNetworkState(), std::optional<bool>(c.expected));
         if (c.android) {
             ASSERT_EQ(d.hostCalls().size(), 1u);
             EXPECT_EQ(d.hostCalls()[0].method, "isNetworkConnected");
@@ -286,4 +286,14 @@ TEST(MoreClientSetup, LoadPrintsOnceAndTheAddressIsASetting) {
         EXPECT_EQ(BRHttpClient::serviceAddress(), BRHttpClient::kDefaultService);
     }
     EXPECT_EQ(BRHttpClient::cachePath(), d.writableDir() + "cache_iconImage/");
+}
+
+TEST(MoreClientNetwork, AHostWithoutAnAnswerIsNeitherOnlineNorOffline) {
+    struct SilentHost : engine::HostBackend {
+        engine::HostResult call(const engine::HostCallRecord&) override { return {}; }
+    };
+    testkit::GameDriver d({.android = true});
+    d.rt().host().setBackend(std::make_unique<SilentHost>());
+    // The sign asks again later; the request guard does not hold a request back.
+    EXPECT_EQ(BRHttpClient::getNetworkState(), std::nullopt);
 }

@@ -198,6 +198,25 @@ TEST(PairTouch, TwoPairsUnderOneTouchBothLeaveTheBoard) {
     for (int tag : {497, 498, 499}) EXPECT_EQ(b.game().getChildByTag(tag), nullptr) << tag;
 }
 
+TEST(PairTouch, TheLastTwoPairsUnderOneTouchKeepTouchOffUntilTheNextDeal) {
+    Board b;
+    for (int n = 1; n <= 2; ++n) {
+        b.matchPair(b.game().tagNumAry()[size_t(n - 1)]);
+        b.d.advance(1.35);
+    }
+    b.stackOnto(A(3), {B(3), A(4), B(4)});
+    auto spot = b.spotOver({b.picture(b.tagOf(A(3))), b.picture(b.tagOf(B(3))),
+                            b.picture(b.tagOf(A(4))), b.picture(b.tagOf(B(4)))});
+    ASSERT_TRUE(spot);
+    b.d.tap(spot->x, spot->y);
+    b.d.advance(1.35);  // both pairs removed, level cleared
+    EXPECT_TRUE(b.game().canSelectAry().empty());
+    EXPECT_FALSE(b.game().isTouchGame());
+    b.d.advance(1.1);  // level 2 dealt, its cards still flying in
+    EXPECT_EQ(b.game().gameLevel(), 2);
+    EXPECT_FALSE(b.game().isTouchGame());
+}
+
 TEST(PairTouch, ASelectionLeftAtALevelsEndDoesNotCarryOver) {
     // The last pair of level 1 matched by one touch over both cards while card B was
     // selected: B is selected anew as the level ends.

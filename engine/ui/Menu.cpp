@@ -1,5 +1,7 @@
 #include "engine/ui/Menu.h"
 
+#include <cmath>
+
 #include "engine/core/ErrorGuard.h"
 #include "engine/core/Runtime.h"
 
@@ -27,18 +29,21 @@ void MenuItem::setNormalSprite(std::shared_ptr<Sprite> s) {
     if (normal_) removeChild(normal_.get());
     normal_ = std::move(s);
     if (normal_) addChild(normal_);
-    layout();
+    updateLayout();
 }
 
 void MenuItem::setPressedSprite(std::shared_ptr<Sprite> s) {
     if (pressed_) removeChild(pressed_.get());
     pressed_ = std::move(s);
     if (pressed_) addChild(pressed_);
-    layout();
+    updateLayout();
 }
 
-void MenuItem::layout() {
-    Size size = normal_ ? normal_->getContentSize() : Size();
+void MenuItem::updateLayout() {
+    Size size;
+    if (normal_)
+        size = Size(normal_->getContentSize().width * std::abs(normal_->getScaleX()),
+                    normal_->getContentSize().height * std::abs(normal_->getScaleY()));
     setContentSize(size);
     // Both looks sit centred on the item, whatever their own scale.
     for (auto* s : {normal_.get(), pressed_.get()}) {
@@ -52,12 +57,12 @@ void MenuItem::layout() {
 
 void MenuItem::selected() {
     selected_ = true;
-    layout();
+    updateLayout();
 }
 
 void MenuItem::unselected() {
     selected_ = false;
-    layout();
+    updateLayout();
 }
 
 void MenuItem::activate() {

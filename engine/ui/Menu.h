@@ -35,9 +35,11 @@ public:
     void unselected();
     void activate();
     bool isSelected() const { return selected_; }
+    // Sizes the item to its normal look as drawn (with the look's own scale) and centres both
+    // looks; call it after changing a look's picture or scale.
+    void updateLayout();
 
 private:
-    void layout();
     std::shared_ptr<Sprite> normal_, pressed_;
     Callback callback_;
     bool enabled_ = true;

@@ -112,3 +112,25 @@ TEST(Menu, TapRunsTheItemCallbackWithItsTagAndShowsThePressedLook) {
     d.tap(100, 100);
     EXPECT_EQ(tapped.size(), 1u);
 }
+
+TEST(Menu, AnItemAnswersTapsWhereItsScaledLookIsDrawn) {
+    Driver d;
+    std::string big = testkit::writePng(d.writableDir() + "big.png", 600, 400);
+    auto scene = Scene::create();
+    auto menu = Menu::create();
+    int taps = 0;
+    auto look = Sprite::create(big), pressed = Sprite::create(big);
+    look->setScale(0.25);  // drawn 150 x 100
+    pressed->setScale(0.25);
+    auto item = MenuItem::createWithSprites(look, pressed, [&](MenuItem&) { ++taps; });
+    item->setPosition(500, 500);
+    menu->addItem(item);
+    scene->addChild(menu);
+    d.enter(scene);
+    for (int round = 0; round < 2; ++round) {  // the same after a press re-lays it out
+        d.tap(500 + 70, 500);
+        d.tap(500 + 200, 500 + 120);  // inside the unscaled picture only
+    }
+    EXPECT_EQ(taps, 2);
+    EXPECT_EQ(item->getContentSize(), Size(150, 100));
+}

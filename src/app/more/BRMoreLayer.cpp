@@ -88,6 +88,7 @@ void BRMoreLayer::addTheImageIcon(const std::string& imagePath) {
         look->setTexture(picture);  // the pressed look keeps its grey tint
         fitIcon(*look);
     }
+    icon_->updateLayout();  // what answers a tap is what is drawn
 }
 
 void BRMoreLayer::fitIcon(engine::Sprite& sprite) const {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <set>
 
 #include "app/pairgame/LookAgainDeal.h"
@@ -213,5 +214,59 @@ TEST(PairDeal, RestPlacesDoNotDependOnTheScreenWidth) {
     for (auto& [tag, at] : narrow) {
         EXPECT_NEAR(at.x, wide[tag].x, 1e-9) << tag;
         EXPECT_NEAR(at.y, wide[tag].y, 1e-9) << tag;
+    }
+}
+
+TEST(PairDeal, LevelOneFollowsTheDrawOrderStepByStep) {
+    // An oracle independent of the deal planner: the draws replayed in the order the deal makes
+    // them — layout, items, the position list, then per card its position, tilt and sign.
+    Game g(1, {.clock = kClock});
+    engine::Random r;
+    r.seed(seedFromClock(kClock));
+    const int layout = r.draw(10);
+    std::vector<int> pool(16);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::vector<int> items;
+    for (int n = 0; n < 4; ++n) {
+        const int i = r.draw(int(pool.size())) - 1;
+        items.push_back(pool[size_t(i)]);
+        pool.erase(pool.begin() + i);
+    }
+    std::vector<int> list(8), positions;
+    std::iota(list.begin(), list.end(), 1);
+    for (int n = 0; n < 8; ++n) {
+        const int i = r.draw(int(list.size())) - 1;
+        positions.push_back(list[size_t(i)]);
+        list.erase(list.begin() + i);
+    }
+    struct Card {
+        int tag, position;
+        double tilt;
+    };
+    std::vector<Card> cards;
+    for (int n = 0; n < 4; ++n)
+        for (bool cardB : {false, true}) {
+            const int i = r.draw(int(positions.size())) - 1;
+            const int p = positions[size_t(i)];
+            positions.erase(positions.begin() + i);
+            const int a = r.draw(20) - 1;
+            const int sign = r.draw(2) - 1;
+            cards.push_back(
+                {Scene::pictureTag(items[size_t(n)], cardB), p, double(sign == 0 ? a : -a)});
+        }
+
+    g.toPlay();
+    const std::string key = "fourPosition" + std::to_string(layout);
+    EXPECT_EQ(g.d.consoleCount(key), 1u);
+    EXPECT_EQ(g.game().tagNumAry(), items);
+    const engine::Value file = engine::readPlistFile(R::plist("s145InfoList"));
+    for (const auto& c : cards) {
+        SCOPED_TRACE("card " + std::to_string(c.tag));
+        auto* picture = g.game().getChildByTag<Sprite>(c.tag);
+        ASSERT_NE(picture, nullptr);
+        const engine::Value& point = file[key].asArray().at(size_t(c.position - 1));
+        EXPECT_NEAR(picture->getPositionX(), point["xx"].asDouble() * 2280 / 1280 + 120, 1e-9);
+        EXPECT_NEAR(picture->getPositionY(), point["yy"].asDouble() * 1280 / 768, 1e-9);
+        EXPECT_NEAR(picture->getRotation(), c.tilt, 1e-9);
     }
 }

@@ -315,3 +315,19 @@ TEST(PairPlay, MatchMotionAndParticlesOfLevelsTwoAndThree) {
         EXPECT_TRUE(g.game().isTouchGame());
     }
 }
+
+TEST(PairPlay, BackDuringTheWaitAfterLevelThreeLeavesOnceAndForAll) {
+    Game g;
+    g.toPlay();
+    g.playLevelAndWaitForNext();
+    g.playLevelAndWaitForNext();
+    ASSERT_EQ(g.game().gameLevel(), 3);
+    g.playLevel();  // the last removal: burst and pubthrough; the room is 1.7 s away
+    g.d.advance(1.0);
+    ASSERT_NE(g.d.running<Scene>(), nullptr);
+    g.d.key(engine::KeyCode::Back);
+    auto* room = g.d.running<RoomScene>();
+    ASSERT_NE(room, nullptr);
+    g.d.advance(2.0);
+    EXPECT_EQ(g.d.running<RoomScene>(), room);  // the end step never ran
+}

@@ -297,3 +297,28 @@ TEST(MoreClientNetwork, AHostWithoutAnAnswerIsNeitherOnlineNorOffline) {
     // The sign asks again later; the request guard does not hold a request back.
     EXPECT_EQ(BRHttpClient::getNetworkState(), std::nullopt);
 }
+
+TEST_F(MoreClientTest, TwoRequestsInFlightShareTheListsAndTheQueue) {
+    // Nothing holds back a second request while one is in flight: both replies are read into
+    // the same lists and two chains take turns on the one queue, until it is empty. How the two
+    // chains interleave depends on when each answer comes; every finished download lists its
+    // icon once.
+    auto addresses = icons(2);
+    service.setList(addresses);
+    BRHttpClient::requestServerData();
+    BRHttpClient::requestServerData();
+    settle(d);
+    const auto& log = service.log();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "POST /goods/goodsinfo?"), 2);
+    const size_t downloads = log.size() - 2;
+    EXPECT_GE(downloads, 4u);
+    EXPECT_TRUE(BRHttpClient::table_more.empty());
+    EXPECT_EQ(BRHttpClient::table_icon.size(), downloads);
+    const std::vector<std::string> names = {nameOf(addresses[0]), nameOf(addresses[1])};
+    for (const auto& name : names)
+        EXPECT_NE(std::find(BRHttpClient::table_icon.begin(), BRHttpClient::table_icon.end(), name),
+                  BRHttpClient::table_icon.end());
+    for (const auto& name : BRHttpClient::table_icon)
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
+    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_RECEIVED);
+}

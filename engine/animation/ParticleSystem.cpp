@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/actions/Action.h"
+#include "engine/animation/ParticleDefinitionCache.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
@@ -31,7 +32,7 @@ uint8_t channel(double unit, uint8_t tint) { return uint8_t(std::lround(clamp01(
 }  // namespace
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistPath) {
-    return std::make_shared<ParticleSystem>(readParticleDefinition(plistPath));
+    return std::make_shared<ParticleSystem>(runtime().particleDefinitions().get(plistPath));
 }
 
 ParticleSystem::ParticleSystem(std::optional<ParticleDefinition> definition) {

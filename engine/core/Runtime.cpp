@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/animation/ArmatureDataManager.h"
+#include "engine/animation/ParticleDefinitionCache.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/assets/Texture.h"
@@ -43,6 +44,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     textures_ = std::make_unique<TextureCache>();
     spriteFrames_ = std::make_unique<SpriteFrameCache>();
     armatures_ = std::make_unique<ArmatureDataManager>();
+    particleDefinitions_ = std::make_unique<ParticleDefinitionCache>();
     if (config_.realAudio)
         audio_ = std::make_unique<Audio>(std::make_unique<MixerAudioBackend>());
     else

@@ -25,6 +25,7 @@ class KeyValueStore;
 class HostBridge;
 class Analytics;
 class ArmatureDataManager;
+class ParticleDefinitionCache;
 class HttpClient;
 enum class KeyCode;
 
@@ -68,6 +69,7 @@ public:
     HostBridge& host() { return *host_; }
     Analytics& analytics() { return *analytics_; }
     ArmatureDataManager& armatures();
+    ParticleDefinitionCache& particleDefinitions() { return *particleDefinitions_; }
     HttpClient& http() { return *http_; }
 
     // One frame: deliver queued completions, run actions and timers for dt, then apply a
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<HostBridge> host_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<ArmatureDataManager> armatures_;
+    std::unique_ptr<ParticleDefinitionCache> particleDefinitions_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Director> director_;
     Runtime* previous_ = nullptr;

@@ -2,6 +2,7 @@
 // run that repeats, drawing in the emitter's space, and definitions that are refused.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -175,4 +176,17 @@ TEST(ParticleSystem, RefusesMalformedDefinitionsWithAConsoleLine) {
         d.advance(1.0 / 60);
         EXPECT_EQ(system->getParent(), nullptr);  // nothing to emit: finished at once
     }
+}
+
+TEST(ParticleSystem, ADefinitionIsReadOncePerRun) {
+    Driver d;
+    const std::string path = writeDefinition(d, "once.plist", steadyKeys());
+    ASSERT_TRUE(ParticleSystem::create(path)->hasDefinition());
+    std::filesystem::remove(path);  // a second burst does not go back to the file
+    EXPECT_TRUE(ParticleSystem::create(path)->hasDefinition());
+    EXPECT_TRUE(d.console().empty());
+    // A file that did not read is asked for again, and reported again.
+    EXPECT_FALSE(ParticleSystem::create(d.writableDir() + "none.plist")->hasDefinition());
+    EXPECT_FALSE(ParticleSystem::create(d.writableDir() + "none.plist")->hasDefinition());
+    EXPECT_EQ(d.console().size(), 2u);
 }

@@ -155,4 +155,10 @@ const std::vector<engine::AnalyticsEvent>& Driver::analyticsEvents() const {
     return runtime_->analytics().events();
 }
 
+Driver::AnalyticsLog Driver::analyticsLog() const {
+    AnalyticsLog out;
+    for (auto& e : analyticsEvents()) out.emplace_back(e.kind, e.level);
+    return out;
+}
+
 }  // namespace testkit

@@ -73,6 +73,9 @@ public:
     const std::vector<engine::HostCallRecord>& hostCalls() const;
     std::vector<std::string> hostMethods() const;
     const std::vector<engine::AnalyticsEvent>& analyticsEvents() const;
+    // The same as (kind, level) pairs, easy to compare with a table.
+    using AnalyticsLog = std::vector<std::pair<std::string, std::string>>;
+    AnalyticsLog analyticsLog() const;
 
 private:
     std::unique_ptr<engine::Runtime> runtime_;

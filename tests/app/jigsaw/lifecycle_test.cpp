@@ -16,12 +16,7 @@ using namespace jigsawkit;
 
 namespace {
 
-using Events = std::vector<std::pair<std::string, std::string>>;
-Events eventsOf(testkit::GameDriver& d) {
-    Events out;
-    for (auto& e : d.analyticsEvents()) out.emplace_back(e.kind, e.level);
-    return out;
-}
+using Events = testkit::Driver::AnalyticsLog;
 }  // namespace
 
 TEST(JigsawLifecycle, EnteringAndLeavingPerRoomAndPlatform) {
@@ -62,7 +57,7 @@ TEST(JigsawLifecycle, EnteringAndLeavingPerRoomAndPlatform) {
         EXPECT_EQ(g.d.played("setEffectsVolume").size(), 1u);
         EXPECT_DOUBLE_EQ(g.d.rt().audio().getEffectsVolume(), 0.2);
         const Events started = c.android ? Events{{"startLevel", c.level}} : Events{};
-        EXPECT_EQ(eventsOf(g.d), started);
+        EXPECT_EQ(g.d.analyticsLog(), started);
 
         g.toPlay();
         g.d.clearAudio();
@@ -71,7 +66,7 @@ TEST(JigsawLifecycle, EnteringAndLeavingPerRoomAndPlatform) {
         EXPECT_EQ(g.d.running<RoomScene>()->roomNumber(), c.room);
         const Events both =
             c.android ? Events{{"startLevel", c.level}, {"finishLevel", c.level}} : Events{};
-        EXPECT_EQ(eventsOf(g.d), both);
+        EXPECT_EQ(g.d.analyticsLog(), both);
         // The leaving steps in order; the room may follow with its own.
         ASSERT_GE(g.d.audioCalls().size(), 4u);
         const auto& left = g.d.audioCalls();

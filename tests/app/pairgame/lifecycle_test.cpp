@@ -12,8 +12,6 @@
 
 using namespace pairkit;
 
-namespace {}  // namespace
-
 TEST(PairScene, EnteringAndLeavingPerRoomAndPlatform) {
     struct Case {
         int room;
@@ -52,14 +50,9 @@ TEST(PairScene, EnteringAndLeavingPerRoomAndPlatform) {
         for (auto* list : {&roomFrames, &sharedFrames})
             for (auto& name : *list) EXPECT_TRUE(g.d.rt().spriteFrames().hasFrame(name)) << name;
 
-        using Events = std::vector<std::pair<std::string, std::string>>;
-        auto events = [&] {
-            Events out;
-            for (auto& e : g.d.analyticsEvents()) out.emplace_back(e.kind, e.level);
-            return out;
-        };
+        using Events = testkit::Driver::AnalyticsLog;
         const Events started = c.android ? Events{{"startLevel", c.level}} : Events{};
-        EXPECT_EQ(events(), started);
+        EXPECT_EQ(g.d.analyticsLog(), started);
 
         g.toPlay();
         g.d.clearAudio();
@@ -68,7 +61,7 @@ TEST(PairScene, EnteringAndLeavingPerRoomAndPlatform) {
         EXPECT_EQ(g.d.running<RoomScene>()->roomNumber(), c.room);
         const Events both =
             c.android ? Events{{"startLevel", c.level}, {"finishLevel", c.level}} : Events{};
-        EXPECT_EQ(events(), both);
+        EXPECT_EQ(g.d.analyticsLog(), both);
         const auto& calls = g.d.audioCalls();
         ASSERT_GE(calls.size(), 4u);
         EXPECT_EQ(calls[0].op, "stopMusic");

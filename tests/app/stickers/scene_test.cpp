@@ -13,12 +13,7 @@
 using namespace canvaskit;
 
 namespace {
-using Events = std::vector<std::pair<std::string, std::string>>;
-Events eventsOf(const testkit::GameDriver& d) {
-    Events out;
-    for (auto& e : d.analyticsEvents()) out.emplace_back(e.kind, e.level);
-    return out;
-}
+using Events = testkit::Driver::AnalyticsLog;
 }  // namespace
 
 TEST(CanvasScene, BuildsEachRoomsCanvas) {
@@ -48,7 +43,7 @@ TEST(CanvasScene, BuildsEachRoomsCanvas) {
         EXPECT_EQ(g.d.played("playMusic"), std::vector<std::string>{audio(c.tune)});
         EXPECT_FALSE(g.d.audioCalls().back().loop);
         const Events started = c.android ? Events{{"startLevel", c.level}} : Events{};
-        EXPECT_EQ(eventsOf(g.d), started);
+        EXPECT_EQ(g.d.analyticsLog(), started);
 
         auto* bg = s.getChildByTag<Sprite>(Scene::TAG_BACKGROUND);
         ASSERT_NE(bg, nullptr);
@@ -137,7 +132,7 @@ TEST(CanvasScene, LeavesToItsRoom) {
         const Events both =
             c.android ? Events{{"startLevel", level[c.room]}, {"finishLevel", level[c.room]}}
                       : Events{};
-        EXPECT_EQ(eventsOf(g.d), both);
+        EXPECT_EQ(g.d.analyticsLog(), both);
         // The canvas's leaving steps come first; the room's own music follows them.
         const auto& calls = g.d.audioCalls();
         ASSERT_GE(calls.size(), 4u);

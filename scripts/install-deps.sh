@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libcairo2-dev libpng-dev libjpeg-dev libmp3lame-dev espeak-ng
+  libcairo2-dev libpng-dev libjpeg-dev zlib1g-dev libmp3lame-dev espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
   openjdk-17-jdk-headless
 )

@@ -1,12 +1,12 @@
 #include "engine/assets/Texture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <atomic>
 #include <filesystem>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureReader.h"
 #include "engine/assets/TexturePreloader.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
@@ -52,12 +52,13 @@ void Texture::setUpload(const void* renderer, std::unique_ptr<Upload> upload) co
         uploads_.erase(renderer);
 }
 
-TexturePtr loadTextureFile(const std::string& fullPath) {
-    SDL_Surface* s = IMG_Load(fullPath.c_str());
-    if (!s) return nullptr;
-    auto tex = std::make_shared<Texture>(s, fullPath);
-    if (!tex->surface()) return nullptr;
-    return tex;
+TexturePtr loadTextureFile(const std::string& fullPath, std::string* why, int maxSide) {
+    DecodedPicture picture = readPictureFile(fullPath, maxSide);
+    if (!picture.surface) {
+        if (why) *why = picture.error;
+        return nullptr;
+    }
+    return std::make_shared<Texture>(picture.surface.release(), fullPath);
 }
 
 TextureCache::TextureCache() = default;
@@ -73,9 +74,10 @@ TexturePtr TextureCache::addImage(const std::string& name) {
         log("file not found: " + name);
         return nullptr;
     }
-    auto tex = loadTextureFile(full);
+    std::string why;
+    auto tex = loadTextureFile(full, &why);
     if (!tex) {
-        log("cannot decode picture " + name + ": " + IMG_GetError());
+        log("cannot decode picture " + name + ": " + why);
         return nullptr;
     }
     cache_[name] = tex;

@@ -1,9 +1,11 @@
 #pragma once
-// A decoded picture. Pixels are decoded with SDL_image even headless, so sizes are real;
+// A decoded picture. Pixels are decoded by the picture reader even headless, so sizes are real;
 // the renderer uploads them when it first draws the texture.
 #include <memory>
 #include <string>
 #include <unordered_map>
+
+#include "engine/assets/PictureReader.h"
 
 struct SDL_Surface;
 
@@ -72,7 +74,9 @@ private:
     std::unique_ptr<TexturePreloader> preloader_;
 };
 
-// Decodes a file with SDL_image; null when it cannot.
-TexturePtr loadTextureFile(const std::string& fullPath);
+// Decodes a picture file through the picture reader (engine/assets/PictureReader.h); null when
+// it cannot, with the reason in `why`. `maxSide` may lower the reader's side cap.
+TexturePtr loadTextureFile(const std::string& fullPath, std::string* why = nullptr,
+                           int maxSide = kMaxPictureSide);
 
 }  // namespace engine

@@ -1,14 +1,17 @@
 #include "engine/assets/TexturePreloader.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "engine/assets/PictureReader.h"
 
 namespace engine {
 
 TexturePreloader::TexturePreloader() {
-    // The decoders initialise lazily and not thread-safely: do it here, on the main thread.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-    worker_ = std::thread([this] { run(); });
+    worker_ = std::thread([this] {
+        run();
+        // SDL keeps per-thread state (its error text) that only its own threads free.
+        SDL_TLSCleanup();
+    });
 }
 
 TexturePreloader::~TexturePreloader() {
@@ -56,10 +59,8 @@ void TexturePreloader::run() {
         todo_.pop_front();
         ++inFlight_;
         lock.unlock();
-        SDL_Surface* raw = IMG_Load(path.c_str());
-        SDL_Surface* surface =
-            raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (raw) SDL_FreeSurface(raw);
+        // A failure is reported when a screen asks for the picture, on the main thread.
+        SDL_Surface* surface = readPictureFile(path).surface.release();
         lock.lock();
         --inFlight_;
         done_.emplace_back(std::move(name), surface);

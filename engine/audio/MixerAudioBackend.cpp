@@ -3,8 +3,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "engine/audio/Mp3Check.h"
 #include "engine/core/Console.h"
 
 namespace engine {
@@ -14,6 +21,27 @@ namespace {
 constexpr int kEffectChannels = 16;
 
 int mixerVolume(double v) { return int(std::lround(v * MIX_MAX_VOLUME)); }
+
+// Longer files are left to the decoder unchecked: no sound of the game comes near this.
+constexpr std::uintmax_t kMaxCheckedBytes = std::uintmax_t(64) << 20;
+
+// What is wrong with an MP3 file that SDL_mixer would load and then play as silence or noise;
+// empty for other files and for files it cannot read (the mixer reports those itself).
+std::string mp3DamageOf(const std::string& fullPath) {
+    std::string ext = std::filesystem::path(fullPath).extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (ext != ".mp3") return {};
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(fullPath, ec)) return {};
+    const auto size = std::filesystem::file_size(fullPath, ec);
+    if (ec || size > kMaxCheckedBytes) return {};
+    std::ifstream in(fullPath, std::ios::binary);
+    if (!in) return {};
+    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    const std::string damage = mp3Damage(bytes);
+    return damage.empty() ? damage : "damaged MP3: " + damage;
+}
 
 }  // namespace
 
@@ -53,6 +81,10 @@ Mix_Music* MixerAudioBackend::music(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = music_.find(fullPath);
     if (it != music_.end()) return it->second;
+    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
+        reportUndecodable(fullPath, damage.c_str());
+        return nullptr;
+    }
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
     if (!m) {
         reportUndecodable(fullPath, Mix_GetError());
@@ -66,6 +98,10 @@ Mix_Chunk* MixerAudioBackend::effect(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = effects_.find(fullPath);
     if (it != effects_.end()) return it->second;
+    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
+        reportUndecodable(fullPath, damage.c_str());
+        return nullptr;
+    }
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
     if (!c) {
         reportUndecodable(fullPath, Mix_GetError());

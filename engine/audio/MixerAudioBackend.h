@@ -1,6 +1,7 @@
 #pragma once
 // Sound through SDL_mixer: one music stream and mixed effect channels. Without an audio
-// device, or for a file that does not decode, it prints one console line and stays silent.
+// device, or for a file that does not decode (an MP3 whose frames are cut or damaged included),
+// it prints one console line and stays silent.
 #include <map>
 #include <set>
 #include <string>

@@ -15,17 +15,25 @@ namespace engine {
 
 static_assert(int(kHttpErrorRefusedScheme) == int(CURLE_UNSUPPORTED_PROTOCOL));
 static_assert(int(kHttpErrorTimedOut) == int(CURLE_OPERATION_TIMEDOUT));
+static_assert(int(kHttpErrorTooManyRedirects) == int(CURLE_TOO_MANY_REDIRECTS));
+static_assert(int(kHttpErrorUntrustedPeer) == int(CURLE_PEER_FAILED_VERIFICATION));
 static_assert(int(kHttpErrorBodyTooLarge) == int(CURLE_FILESIZE_EXCEEDED));
 
 namespace {
 
 std::once_flag gCurlInit;
 
-bool isWebAddress(const std::string& url) {
+std::string lowerHead(const std::string& url) {
     std::string head = url.substr(0, 8);
     std::transform(head.begin(), head.end(), head.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    return head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+    return head;
+}
+
+bool isSecureAddress(const std::string& url) { return lowerHead(url).rfind("https://", 0) == 0; }
+
+bool isWebAddress(const std::string& url) {
+    return isSecureAddress(url) || lowerHead(url).rfind("http://", 0) == 0;
 }
 
 struct Transfer {
@@ -75,18 +83,26 @@ struct HttpClient::Worker {
         auto set = [&](CURLcode c) { ok = ok && c == CURLE_OK; };
         set(curl_easy_setopt(e, CURLOPT_URL, r.url.c_str()));
         set(curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https"));
-        set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https"));
+        // What came over https never continues in plain text.
+        set(curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR,
+                             isSecureAddress(r.url) ? "https" : "http,https"));
         set(curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L));
         set(curl_easy_setopt(e, CURLOPT_MAXREDIRS, 3L));
         set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
         // The local machine is never reached through a proxy.
         set(curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1"));
         set(curl_easy_setopt(e, CURLOPT_USERAGENT, "pellamoor"));
+        // Compressed replies are inflated by curl; the cap in onData counts the inflated bytes.
         set(curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""));
         set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData));
         set(curl_easy_setopt(e, CURLOPT_WRITEDATA, &t));
         set(curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t.errorText));
         set(curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(t.cap)));
+        if (!r.extraTrustedPem.empty()) {
+            curl_blob pem{const_cast<char*>(r.extraTrustedPem.data()), r.extraTrustedPem.size(),
+                          CURL_BLOB_COPY};
+            set(curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &pem));
+        }
         if (r.timeoutSeconds > 0) {
             long ms = std::max(1L, long(r.timeoutSeconds * 1000));
             set(curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms));

@@ -1,7 +1,8 @@
 #pragma once
 // Asynchronous HTTP: transfers run on a worker thread (libcurl multi); their completions wait
 // in a queue until the main thread delivers them at the start of a frame, so callbacks never
-// race game code. Only http and https addresses are fetched, and a reply body is capped.
+// race game code. Only http and https addresses are fetched (an https request follows
+// redirects to https only), and a reply body is capped, also after decompression.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,9 @@ enum HttpError : int {
     kHttpOk = 0,
     kHttpErrorRefusedScheme = 1,  // not an http or https address
     kHttpErrorTimedOut = 28,
-    kHttpErrorBodyTooLarge = 63,
+    kHttpErrorTooManyRedirects = 47,
+    kHttpErrorUntrustedPeer = 60,  // https: the server's certificate is not trusted
+    kHttpErrorBodyTooLarge = 63,   // also a compressed body that inflates past the cap
     // Any other non-zero value is the transport's own code (connection refused, DNS, TLS...).
 };
 
@@ -35,6 +38,9 @@ struct HttpRequest {
     std::vector<std::pair<std::string, std::string>> form;
     double timeoutSeconds = 10;
     size_t maxBodyBytes = 8u << 20;
+    // Tests only: also trust these PEM certificates (a local TLS server's own). The game never
+    // sets it: https is checked against the system's certificates.
+    std::string extraTrustedPem;
 };
 
 struct HttpResponse {

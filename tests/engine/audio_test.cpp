@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -248,6 +249,36 @@ TEST_F(MixerBackend, AFileThatDoesNotDecodeIsOneLineAndSilence) {
     EXPECT_EQ(linesWith("cannot play " + dir + "missing.mp3"), 1u);
     mixer.playMusic(tune, true);
     EXPECT_TRUE(mixer.isMusicStreaming()) << "the game goes on";
+}
+
+TEST_F(MixerBackend, ADamagedMp3IsOneLineNamingItNotSilentNoise) {
+    // SDL_mixer loads each of these and then plays silence, noise or a blip.
+    std::ifstream in(tune, std::ios::binary);
+    const std::string whole(std::istreambuf_iterator<char>(in), {});
+    std::string flipped = whole;
+    for (size_t i = whole.size() / 3; i < whole.size(); i += 7) flipped[i] ^= 0x5a;
+    struct Case {
+        std::string name, bytes;
+    };
+    const Case cases[] = {
+        {"cut.mp3", whole.substr(0, whole.size() / 2 + 5)},
+        {"flipped.mp3", flipped},
+        {"junk-after-a-frame.mp3", whole.substr(0, 4) + std::string(600, '\x11')},
+        {"tagged-junk.mp3", std::string("ID3\x03\0\0\0\0\0\x04", 10) + "abcd" + "junk"},
+    };
+    MixerAudioBackend mixer;
+    ASSERT_TRUE(mixer.isAvailable());
+    for (const auto& c : cases) {
+        const std::string path = dir + c.name;
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        mixer.playMusic(path, true);
+        EXPECT_FALSE(mixer.isMusicStreaming()) << c.name;
+        EXPECT_EQ(mixer.playEffect(path, false), 0) << c.name;
+        EXPECT_EQ(linesWith("[audio] cannot play " + path + " (damaged MP3: "), 1u) << c.name;
+    }
+    EXPECT_EQ(driver.console().size(), std::size(cases));
+    mixer.playMusic(tune, true);
+    EXPECT_TRUE(mixer.isMusicStreaming()) << "a whole file still plays";
 }
 
 TEST_F(MixerBackend, WithoutAnAudioDeviceTheGameGoesOnSilent) {

@@ -1,6 +1,7 @@
 // The engine's HTTP client against a real server on 127.0.0.1: transfers, failures with their
 // error codes, delivery on the main thread inside a frame, and nothing after cancel or teardown.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <memory>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/net/Md5.h"
 #include "support/Driver.h"
 #include "support/LocalHttpServer.h"
+#include "support/LocalTlsServer.h"
 
 using engine::HttpRequest;
 using engine::HttpResponse;
@@ -39,6 +41,26 @@ std::optional<HttpResponse> fetch(testkit::Driver& d, HttpRequest request) {
 HttpRequest get(const std::string& url) {
     HttpRequest r;
     r.url = url;
+    return r;
+}
+
+std::string gzipped(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);  // +16: gzip framing
+    std::string out(deflateBound(&z, uLong(text.size())), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = uInt(text.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+HttpReply redirect(const std::string& to) {
+    HttpReply r = testkit::reply(302, "");
+    r.headers = {{"Location", to}};
     return r;
 }
 
@@ -135,6 +157,74 @@ TEST(HttpTransfer, FailuresReportANonZeroErrorCodeAndNoReply) {
     ASSERT_TRUE(got);
     EXPECT_EQ(got->errorCode, 0) << got->error;
     EXPECT_EQ(got->body.size(), kCap);
+}
+
+TEST(HttpTransfer, RedirectLoopsStopAndCompressedBodiesAreCappedInflated) {
+    const size_t kCap = HttpRequest{}.maxBodyBytes;
+    const std::string bomb = gzipped(std::string(kCap + 1, '\0'));
+    ASSERT_LT(bomb.size(), 64u * 1024);  // small on the wire, past the cap once inflated
+    LocalHttpServer server([&](const HttpExchange& ex) {
+        if (ex.path == "/loop") return redirect("/loop");
+        HttpReply r = testkit::reply(200, ex.path == "/bomb" ? bomb : gzipped("small and packed"));
+        r.headers = {{"Content-Encoding", "gzip"}};
+        return r;
+    });
+    struct Case {
+        std::string path;
+        int code;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/loop", engine::kHttpErrorTooManyRedirects, ""},
+        {"/bomb", engine::kHttpErrorBodyTooLarge, ""},
+        {"/packed", engine::kHttpOk, "small and packed"},  // inflation is on
+    };
+    for (const auto& c : cases) {
+        testkit::Driver d;
+        auto got = fetch(d, get(server.url(c.path)));
+        ASSERT_TRUE(got) << c.path;
+        EXPECT_EQ(got->errorCode, c.code) << c.path << " " << got->error;
+        EXPECT_EQ(got->body, c.body) << c.path;
+    }
+    size_t loops = 0;
+    for (const auto& ex : server.requests()) loops += ex.path == "/loop";
+    EXPECT_EQ(loops, 4u) << "the first request and three redirects";
+}
+
+TEST(HttpTransfer, HttpsTrustsOnlyKnownCertificatesAndNeverFallsBackToHttp) {
+    testkit::SelfSignedTls tls;
+    LocalHttpServer plain([](const HttpExchange&) { return testkit::reply(200, "plain"); });
+    LocalHttpServer secure(
+        [&](const HttpExchange& ex) {
+            if (ex.path == "/to-http") return redirect(plain.url("/leak"));
+            if (ex.path == "/to-https") return redirect("/ok");
+            return testkit::reply(200, "secret " + ex.path);
+        },
+        30, 200, tls.streams());
+    ASSERT_EQ(secure.url().rfind("https://", 0), 0u);
+    struct Case {
+        std::string path;
+        bool trusted;  // the client is told to trust the test certificate
+        int code;
+        std::string body;
+    };
+    const Case cases[] = {
+        {"/ok", false, engine::kHttpErrorUntrustedPeer, ""},  // self-signed: refused
+        {"/ok", true, engine::kHttpOk, "secret /ok"},
+        {"/to-https", true, engine::kHttpOk, "secret /ok"},
+        {"/to-http", true, engine::kHttpErrorRefusedScheme, ""},
+    };
+    for (const auto& c : cases) {
+        testkit::Driver d;
+        HttpRequest r = get(secure.url(c.path));
+        if (c.trusted) r.extraTrustedPem = tls.certificatePem();
+        auto got = fetch(d, r);
+        ASSERT_TRUE(got) << c.path;
+        EXPECT_EQ(got->errorCode, c.code) << c.path << " " << got->error;
+        EXPECT_EQ(got->body, c.body) << c.path;
+    }
+    EXPECT_TRUE(plain.requests().empty()) << "nothing left https for plain http";
+    for (const auto& ex : secure.requests()) EXPECT_NE(ex.path, "/leak");
 }
 
 TEST(HttpDelivery, CallbacksRunOnTheMainThreadInsideAFrameThroughTheErrorGuard) {

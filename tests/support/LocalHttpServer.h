@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP/1.1 server for tests: 127.0.0.1 on an ephemeral port, one thread, one request
 // per connection. It is bounded (request size, number of requests, lifetime) and stops by
-// itself; the destructor stops it at once.
+// itself; the destructor stops it at once. Connections are plain unless a stream factory wraps
+// them (LocalTlsServer.h serves https).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -42,12 +44,31 @@ inline HttpReply reply(int status, std::string body) {
     return r;
 }
 
+// How one connection's bytes travel. The plain one is the socket itself.
+class Stream {
+public:
+    explicit Stream(int fd) : fd_(fd) {}
+    virtual ~Stream() = default;
+    virtual bool accept() { return true; }
+    // Bytes already received and waiting, beyond what the socket shows.
+    virtual bool buffered() const { return false; }
+    virtual long receive(char* buf, size_t n) { return long(::recv(fd_, buf, n, 0)); }
+    virtual long transmit(const char* buf, size_t n) {
+        return long(::send(fd_, buf, n, MSG_NOSIGNAL));
+    }
+
+protected:
+    int fd_;
+};
+
 class LocalHttpServer {
 public:
     using Handler = std::function<HttpReply(const HttpExchange&)>;
+    using StreamFactory = std::function<std::unique_ptr<Stream>(int fd)>;
 
-    explicit LocalHttpServer(Handler handler, double lifetimeSeconds = 30, int maxRequests = 200)
-        : handler_(std::move(handler)), maxRequests_(maxRequests) {
+    explicit LocalHttpServer(Handler handler, double lifetimeSeconds = 30, int maxRequests = 200,
+                             StreamFactory streams = {})
+        : handler_(std::move(handler)), maxRequests_(maxRequests), streams_(std::move(streams)) {
         listen_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         int one = 1;
         ::setsockopt(listen_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -71,14 +92,16 @@ public:
         stop_ = true;
         if (wake_[1] >= 0) (void)!::write(wake_[1], "x", 1);
         if (thread_.joinable()) thread_.join();
-        for (int fd : held_) ::close(fd);
+        held_.clear();
+        for (int fd : heldFds_) ::close(fd);
         for (int fd : {listen_, wake_[0], wake_[1]})
             if (fd >= 0) ::close(fd);
     }
 
     int port() const { return port_; }
     std::string url(const std::string& path = "") const {
-        return "http://127.0.0.1:" + std::to_string(port_) + path;
+        return std::string(streams_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) +
+               path;
     }
     std::vector<HttpExchange> requests() const {
         std::lock_guard lock(mutex_);
@@ -135,10 +158,14 @@ private:
             int client = ::accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
             if (client < 0) continue;
             ++served;
-            timeval sendLimit{2, 0};
-            ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit);
+            timeval limit{2, 0};
+            ::setsockopt(client, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+            ::setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+            std::unique_ptr<Stream> stream =
+                streams_ ? streams_(client) : std::make_unique<Stream>(client);
             HttpExchange ex;
-            if (!readRequest(client, ex)) {
+            if (!stream->accept() || !readRequest(client, *stream, ex)) {
+                stream.reset();
                 ::close(client);
                 continue;
             }
@@ -149,19 +176,21 @@ private:
             arrived_.notify_all();
             HttpReply reply = handler_(ex);
             if (reply.hang) {
-                held_.push_back(client);
+                held_.push_back(std::move(stream));
+                heldFds_.push_back(client);
                 continue;
             }
-            writeAll(client, head(reply) + reply.body);
+            writeAll(*stream, head(reply) + reply.body);
+            stream.reset();
             ::close(client);
         }
     }
 
-    bool readRequest(int fd, HttpExchange& ex) {
+    bool readRequest(int fd, Stream& stream, HttpExchange& ex) {
         std::string data;
         size_t headEnd;
         while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
-            if (data.size() > kMaxHead || !readSome(fd, data)) return false;
+            if (data.size() > kMaxHead || !readSome(fd, stream, data)) return false;
         }
         std::string head = data.substr(0, headEnd);
         size_t sp1 = head.find(' '), sp2 = head.find(' ', sp1 + 1);
@@ -176,15 +205,15 @@ private:
         if (length > kMaxBody) return false;
         data.erase(0, headEnd + 4);
         while (data.size() < length)
-            if (!readSome(fd, data)) return false;
+            if (!readSome(fd, stream, data)) return false;
         ex.body = data.substr(0, length);
         return true;
     }
 
-    bool readSome(int fd, std::string& data) {
-        if (!readable(fd, 2000)) return false;
+    bool readSome(int fd, Stream& stream, std::string& data) {
+        if (!stream.buffered() && !readable(fd, 2000)) return false;
         char buf[4096];
-        ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+        long n = stream.receive(buf, sizeof buf);
         if (n <= 0) return false;
         data.append(buf, size_t(n));
         return true;
@@ -197,9 +226,9 @@ private:
         return h + "\r\n";
     }
 
-    static void writeAll(int fd, const std::string& data) {
+    static void writeAll(Stream& stream, const std::string& data) {
         for (size_t sent = 0; sent < data.size();) {
-            ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+            long n = stream.transmit(data.data() + sent, data.size() - sent);
             if (n <= 0) return;  // the client went away (e.g. it refused a large body)
             sent += size_t(n);
         }
@@ -212,7 +241,9 @@ private:
     Clock::time_point deadline_;
     std::atomic<bool> stop_{false};
     std::thread thread_;
-    std::vector<int> held_;
+    StreamFactory streams_;
+    std::vector<std::unique_ptr<Stream>> held_;
+    std::vector<int> heldFds_;
     mutable std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<HttpExchange> requests_;

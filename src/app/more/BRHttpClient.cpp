@@ -1,10 +1,15 @@
 #include "app/more/BRHttpClient.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <tuple>
 
 #include "app/HostCall.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/PictureReader.h"
 #include "engine/core/Console.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
@@ -29,6 +34,15 @@ std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (size_t i = 0; i < names.size(); ++i) out += (i ? "#" : "") + names[i];
     return out;
+}
+
+std::string statusReason(long status) { return "HTTP status " + std::to_string(status); }
+
+// The names the client gives icons: 32 hexadecimal digits and ".png".
+bool isIconFileName(const std::string& name) {
+    return name.size() == 36 && name.compare(32, 4, ".png") == 0 &&
+           std::all_of(name.begin(), name.begin() + 32,
+                       [](unsigned char c) { return std::isxdigit(c); });
 }
 
 std::string reusePath() {
@@ -102,7 +116,7 @@ void BRHttpClient::requestServerData() {
     engine::http().send(std::move(request), [generation](const engine::HttpResponse& r) {
         if (generation != gGeneration) return;
         if (r.errorCode != 0) {
-            requestFaile();
+            requestFaile(r.error);
             return;
         }
         engine::log("code:" + std::to_string(r.status));
@@ -110,7 +124,7 @@ void BRHttpClient::requestServerData() {
             requestSuccess(trimmed(r.body));
         } else {
             engine::log("code " + std::to_string(r.status));
-            requestFaile();
+            requestFaile(statusReason(r.status));
         }
     });
 }
@@ -118,6 +132,11 @@ void BRHttpClient::requestServerData() {
 void BRHttpClient::requestSuccess(const std::string& responseStr) {
     auto addresses = more::readProductList(responseStr);
     if (!addresses) return;  // not a product list: ignored, the request stays "in flight"
+    if (addresses->size() > kMaxProducts) {
+        engine::log("the product list names " + std::to_string(addresses->size()) +
+                    " products; the first " + std::to_string(kMaxProducts) + " are taken");
+        addresses->resize(kMaxProducts);
+    }
     auto& files = engine::files();
     const std::string reuse = reusePath();
     for (const auto& address : *addresses) {
@@ -134,8 +153,9 @@ void BRHttpClient::requestSuccess(const std::string& responseStr) {
     downloadTheIcons();
 }
 
-void BRHttpClient::requestFaile() {
+void BRHttpClient::requestFaile(const std::string& reason) {
     engine::log("request faile");
+    if (!reason.empty()) engine::log("reason: " + reason);
     state = STATE_FAILED;
 }
 
@@ -157,12 +177,16 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
     engine::http().send(std::move(request), [generation, fileUrl](const engine::HttpResponse& r) {
         if (generation != gGeneration) return;
         if (r.errorCode != 0) {
-            requestFaile();
+            requestFaile(r.error);
             return;
         }
         if (r.status != 200) {
             engine::log("code " + std::to_string(r.status));
-            requestFaile();
+            requestFaile(statusReason(r.status));
+            return;
+        }
+        if (const std::string refusal = iconRefusal(r.body); !refusal.empty()) {
+            requestFaile("icon not kept: " + refusal);
             return;
         }
         const std::string name = iconFileName(fileUrl);
@@ -173,7 +197,69 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
             return;
         }
         table_icon.push_back(name);
+        trimCache(name);
         if (!table_more.empty()) table_more.pop_front();
         downloadTheIcons();
     });
+}
+
+std::string BRHttpClient::iconRefusal(const std::string& body) {
+    const engine::PictureHeader header = engine::readPictureHeader(body);
+    if (header.format == engine::PictureFormat::Jpeg) return "a JPEG, and icons are PNG files";
+    if (header.format != engine::PictureFormat::Png) return "not a PNG picture";
+    if (header.width < 1 || header.height < 1) return "a PNG without a size in its header";
+    if (header.width > kMaxIconSide || header.height > kMaxIconSide)
+        return "a PNG of " + std::to_string(header.width) + "x" + std::to_string(header.height) +
+               ", larger than " + std::to_string(kMaxIconSide) + "x" + std::to_string(kMaxIconSide);
+    return {};
+}
+
+void BRHttpClient::trimCache(const std::string& keep) {
+    namespace fs = std::filesystem;
+    struct Icon {
+        std::string name;
+        uintmax_t bytes;
+        fs::file_time_type written;
+        size_t listedAt;  // position in `table_icon`; past its end when not listed
+    };
+    std::vector<Icon> icons;
+    uintmax_t total = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(cachePath(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code entryError;
+        // Only the client's own icon files count, and a link is never followed.
+        if (!isIconFileName(name) || !it->is_regular_file(entryError) || it->is_symlink(entryError))
+            continue;
+        const uintmax_t bytes = it->file_size(entryError);
+        if (entryError) continue;
+        const auto listed = std::find(table_icon.begin(), table_icon.end(), name);
+        icons.push_back(
+            {name, bytes, it->last_write_time(entryError), size_t(listed - table_icon.begin())});
+        total += bytes;
+    }
+    if (total <= kMaxCacheBytes) return;
+    // Oldest first: files no name lists any more (by age), then the listed names in order.
+    auto age = [](const Icon& i) {
+        const bool listed = i.listedAt < table_icon.size();
+        return std::tuple(listed, listed ? i.listedAt : 0, i.written);
+    };
+    std::sort(icons.begin(), icons.end(),
+              [&](const Icon& a, const Icon& b) { return age(a) < age(b); });
+    auto& files = engine::files();
+    size_t removed = 0;
+    for (const Icon& icon : icons) {
+        if (total <= kMaxCacheBytes) break;
+        if (icon.name == keep || !files.removeFile(getIconPath(icon.name))) continue;
+        total -= icon.bytes;
+        ++removed;
+        for (size_t i = table_icon.size(); i-- > 0;) {
+            if (table_icon[i] != icon.name) continue;
+            table_icon.erase(table_icon.begin() + long(i));
+            if (int(i) + 1 < currentImage) --currentImage;
+        }
+    }
+    if (currentImage < 1 || currentImage > int(table_icon.size())) currentImage = 1;
+    engine::log("icon cache over " + std::to_string(kMaxCacheBytes >> 20) + " MiB: removed " +
+                std::to_string(removed) + " oldest icons");
 }

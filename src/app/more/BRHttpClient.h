@@ -3,6 +3,8 @@
 // icon as a PNG in a cache folder of the writable folder and lists the icons that are ready.
 // One table of state and operations for the whole run (no instances), shared by every
 // more-apps sign; `reset` starts a fresh run.
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -31,6 +33,10 @@ public:
     static constexpr const char* kServiceVariable = "PELLAMOOR_PRODUCT_SERVICE";
     static constexpr const char* kDefaultService = "http://127.0.0.1:8931";
     static constexpr double kTimeoutSeconds = 10;
+    // Bounds on what a reply can make the client keep (docs/more-apps.md).
+    static constexpr size_t kMaxProducts = 64;                        // taken from one list
+    static constexpr int kMaxIconSide = 1024;                         // pixels, as the header says
+    static constexpr uintmax_t kMaxCacheBytes = uintmax_t(32) << 20;  // icon files in the cache
 
     // Brings the client into being on first use (the first sign loads it).
     static void load();
@@ -52,7 +58,8 @@ public:
     static FileCheck isFileExist(const std::string& filename);
 
     static void requestSuccess(const std::string& responseStr);
-    static void requestFaile();
+    // Prints "request faile" and, on the line after it, the reason when one is known.
+    static void requestFaile(const std::string& reason = "");
     static void downloadTheIcons();
     static void downloadingTheIcon(const std::string& fileUrl);
 
@@ -60,4 +67,11 @@ public:
     static std::string iconFileName(const std::string& address);
     // The writable folder followed by "cache_iconImage/".
     static std::string cachePath();
+    // Why a downloaded body is not kept as an icon (not a PNG whose header says at most
+    // kMaxIconSide on each side); empty when it is kept. Icon files are named .png, and a
+    // picture's name and signature must agree, so a JPEG could never be shown.
+    static std::string iconRefusal(const std::string& body);
+    // Removes icon files, oldest first, until those in the cache folder take at most
+    // kMaxCacheBytes; never `keep`. Removed names leave `table_icon`.
+    static void trimCache(const std::string& keep);
 };

@@ -75,11 +75,17 @@ void BRMoreLayer::addTheImageIcon(const std::string& imagePath) {
     engine::TexturePtr picture;
     if (imagePath == kDefaultIcon) {
         picture = engine::textures().addImage(imagePath);  // reports a missing asset itself
-    } else {
-        // A cached file: read afresh, since a later download may have replaced it.
-        picture = engine::loadTextureFile(imagePath);
-        if (!picture)
+    } else if (auto known = icons_.find(imagePath); known != icons_.end()) {
+        picture = known->second;
+    } else if (!unreadable_.count(imagePath)) {
+        // Held to the size a download may have, whatever put the file there.
+        picture = engine::loadTextureFile(imagePath, nullptr, BRHttpClient::kMaxIconSide);
+        if (picture) {
+            icons_[imagePath] = picture;
+        } else {
+            unreadable_.insert(imagePath);
             engine::log("icon is not a readable picture, showing the default: " + imagePath);
+        }
     }
     if (!picture && imagePath != kDefaultIcon) picture = engine::textures().addImage(kDefaultIcon);
     if (!picture) return;

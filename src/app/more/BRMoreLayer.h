@@ -4,6 +4,9 @@
 // product client: 15 s after it enters it has the product list fetched when the network is
 // up, and once icons are cached it lifts away every 15 s, changes its icon and drops in again.
 #include <functional>
+#include <map>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -13,6 +16,7 @@ namespace engine {
 class Menu;
 class MenuItem;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 class BRMoreLayer : public engine::Layer {
@@ -32,7 +36,9 @@ public:
 
     // Chooses the next cached icon (or the default) and shows it.
     void changeIconImage();
-    // Puts the picture at `imagePath` on both looks of the icon item.
+    // Puts the picture at `imagePath` on both looks of the icon item. A cached icon is decoded
+    // once and kept while the sign lives; one that cannot be read is reported once, and the
+    // default is shown in its place from then on.
     void addTheImageIcon(const std::string& imagePath);
     // Drop in, tilt, then swing for ever.
     void actionTheBoardDown();
@@ -54,4 +60,6 @@ private:
     engine::MenuItem* icon_ = nullptr;
     engine::Size iconBox_;  // product icons are fitted into the default icon's size
     double top_ = 0;
+    std::map<std::string, std::shared_ptr<engine::Texture>> icons_;  // decoded, by path
+    std::set<std::string> unreadable_;                               // reported, by path
 };

@@ -15,6 +15,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
 
 namespace morekit {
@@ -85,6 +86,15 @@ inline void settle(testkit::Driver& d) {
 inline std::string resBytes(const std::string& resPath) {
     std::string bytes;
     engine::files().readFile(engine::files().fullPathForFilename(resPath), bytes);
+    return bytes;
+}
+
+// A PNG of w x h pixels of one colour, as bytes.
+inline std::string pngBytes(int w, int h, unsigned rgba = 0x3366ccffu) {
+    const std::string path = engine::files().getWritablePath() + "fixture.png";
+    testkit::writePng(path, w, h, rgba);
+    std::string bytes = testkit::readBytes(path);
+    engine::files().removeFile(path);
     return bytes;
 }
 

@@ -18,16 +18,18 @@ namespace {
 
 class MoreClientTest : public morekit::MoreTest {
 protected:
-    // Icon addresses on the service: "/1.png", "/2.png", ... each answering with its own body.
+    // Icon addresses on the service: "/1.png", "/2.png", ... each answering with its own
+    // picture (i x 1 pixels).
     std::vector<std::string> icons(int n) {
         std::vector<std::string> out;
         for (int i = 1; i <= n; ++i) {
             std::string path = "/" + std::to_string(i) + ".png";
-            service.setIcon(path, reply(200, "picture " + path));
+            service.setIcon(path, reply(200, picture(i)));
             out.push_back(service.url(path));
         }
         return out;
     }
+    static std::string picture(int i) { return morekit::pngBytes(i, 1); }
     static std::string nameOf(const std::string& address) {
         return engine::md5Hex(address) + ".png";
     }
@@ -40,6 +42,14 @@ protected:
         return engine::store().getString(BRHttpClient::kCacheKey, "<unset>");
     }
     std::string reuseDir() { return d.writableDir() + BRHttpClient::kReuseFolder + "/"; }
+    // The signature and a header stating w x h, then nothing of the picture.
+    static std::string pngHeaderClaiming(uint32_t w, uint32_t h) {
+        auto be32 = [](uint32_t v) {
+            return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        };
+        return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + be32(w) + be32(h) +
+               std::string("\x08\x06\0\0\0", 5) + std::string(300, '\0');
+    }
 };
 
 }  // namespace
@@ -60,7 +70,7 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
         EXPECT_LE(d.rt().http().pending(), 1u);  // never two downloads at once
         steps.push_back({BRHttpClient::table_icon.size(), BRHttpClient::table_more.size()});
         if (!BRHttpClient::table_icon.empty()) {  // listed only once its file is saved
-            EXPECT_EQ(cached(BRHttpClient::table_icon.back()).substr(0, 7), "picture");
+            EXPECT_EQ(cached(BRHttpClient::table_icon.back()).substr(1, 3), "PNG");
         }
     }
     ASSERT_EQ(steps.size(), 4u);
@@ -74,7 +84,7 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
     std::vector<std::string> names = {nameOf(addresses[0]), nameOf(addresses[1]),
                                       nameOf(addresses[2])};
     EXPECT_EQ(BRHttpClient::table_icon, names);
-    EXPECT_EQ(cached(names[1]), "picture /2.png");
+    EXPECT_EQ(cached(names[1]), picture(2));
     EXPECT_EQ(storedList(), names[0] + "#" + names[1] + "#" + names[2]);
     EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_RECEIVED);
     EXPECT_EQ(d.consoleCount("code:200"), 1u);
@@ -108,16 +118,31 @@ TEST_F(MoreClientTest, TheSameAddressTwiceIsDownloadedAndListedTwice) {
 TEST_F(MoreClientTest, AFailedDownloadStopsTheChainAndKeepsTheRest) {
     const std::string closed =
         "http://127.0.0.1:" + std::to_string(testkit::LocalHttpServer::closedPort()) + "/3.png";
+    const std::string png = picture(3);
     struct Case {
         const char* what;
         bool unreachable;  // the third address cannot be reached at all
         HttpReply third;
         const char* line;
+        std::string reason;  // the start of the line after "request faile"
     };
     const Case cases[] = {
-        {"status 404", false, reply(404, "gone"), "code 404"},
-        {"status 500", false, reply(500, ""), "code 500"},
-        {"unreachable", true, reply(200, ""), "request faile"},
+        {"status 404", false, reply(404, "gone"), "code 404", "reason: HTTP status 404"},
+        {"status 500", false, reply(500, ""), "code 500", "reason: HTTP status 500"},
+        {"unreachable", true, reply(200, ""), "request faile", "reason: Failed to connect"},
+        // A body that is not a PNG of at most 1024 x 1024 is a failed download too.
+        {"HTML", false, reply(200, "<html>Not here</html>"), "request faile",
+         "reason: icon not kept: not a PNG picture"},
+        {"SVG", false, reply(200, "<svg xmlns='http://www.w3.org/2000/svg'/>"), "request faile",
+         "reason: icon not kept: not a PNG picture"},
+        {"JPEG", false, reply(200, std::string("\xFF\xD8\xFF\xE0", 4) + "rest"), "request faile",
+         "reason: icon not kept: a JPEG"},
+        {"cut header", false, reply(200, png.substr(0, 20)), "request faile",
+         "reason: icon not kept: a PNG without a size"},
+        {"too wide", false, reply(200, pngHeaderClaiming(1025, 1)), "request faile",
+         "reason: icon not kept: a PNG of 1025x1, larger than 1024x1024"},
+        {"huge", false, reply(200, pngHeaderClaiming(12000, 12000)), "request faile",
+         "reason: icon not kept: a PNG of 12000x12000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,6 +156,7 @@ TEST_F(MoreClientTest, AFailedDownloadStopsTheChainAndKeepsTheRest) {
             service.setIcon("/3.png", c.third);
         service.setList(addresses);
         engine::store().setString(BRHttpClient::kCacheKey, "earlier");
+        engine::files().removeFile(BRHttpClient::getIconPath(nameOf(addresses[2])));
 
         BRHttpClient::requestServerData();
         settle(d);
@@ -139,10 +165,60 @@ TEST_F(MoreClientTest, AFailedDownloadStopsTheChainAndKeepsTheRest) {
                   (std::vector<std::string>{nameOf(addresses[0]), nameOf(addresses[1])}));
         EXPECT_EQ(BRHttpClient::table_more,
                   (std::deque<std::string>{addresses[2], addresses[3], addresses[4]}));
+        EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(nameOf(addresses[2]))));
         EXPECT_EQ(storedList(), "earlier");
         EXPECT_TRUE(d.consoleHas(c.line));
         EXPECT_EQ(d.consoleCount("request faile"), 1u);
+        // The game's line as it always was, and what went wrong on its own line after it.
+        const auto& lines = d.console();
+        const auto failed = std::find(lines.begin(), lines.end(), "request faile");
+        ASSERT_NE(failed, lines.end());
+        ASSERT_NE(failed + 1, lines.end());
+        EXPECT_EQ(failed[1].rfind(c.reason, 0), 0u) << failed[1];
     }
+}
+
+TEST_F(MoreClientTest, AListReplyGivesAtMost64Products) {
+    std::vector<std::string> addresses;
+    for (int i = 0; i < 70; ++i) addresses.push_back(service.url("/" + std::to_string(i) + ".png"));
+    service.setList(addresses);
+    BRHttpClient::requestServerData();
+    ASSERT_TRUE(morekit::deliverNext(d));  // the list; the first download is then out
+    EXPECT_EQ(BRHttpClient::table_more.size(), BRHttpClient::kMaxProducts);
+    EXPECT_EQ(BRHttpClient::table_more.back(), addresses[63]);
+    EXPECT_EQ(d.consoleCount("the product list names 70 products; the first 64 are taken"), 1u);
+}
+
+TEST_F(MoreClientTest, TheIconCacheStaysWithin32MiBDroppingTheOldestFirst) {
+    // Sparse files: the sizes count, the disk holds almost nothing.
+    auto sized = [](const std::string& path, uintmax_t mib) {
+        testkit::writeText(path, "");
+        fs::resize_file(path, mib << 20);
+    };
+    engine::files().createDirectory(BRHttpClient::cachePath());
+    const std::string listed[] = {nameOf("listed 1"), nameOf("listed 2"), nameOf("listed 3")};
+    const std::string stale = nameOf("from an earlier run");
+    for (const auto& name : listed) sized(BRHttpClient::getIconPath(name), 12);
+    sized(BRHttpClient::getIconPath(stale), 1);
+    sized(BRHttpClient::cachePath() + "notes.txt", 40);  // not an icon: neither counted nor removed
+    BRHttpClient::table_icon = {listed[0], listed[1], listed[2]};
+    BRHttpClient::currentImage = 3;  // listed[2] shows next
+
+    auto one = icons(1);
+    service.setList(one);
+    BRHttpClient::requestServerData();
+    settle(d);
+    // 37 MiB and the new icon: the file no name lists goes first, then the oldest listed name,
+    // which brings the total within the cap.
+    EXPECT_EQ(BRHttpClient::table_icon,
+              (std::vector<std::string>{listed[1], listed[2], nameOf(one[0])}));
+    EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(stale)));
+    EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(listed[0])));
+    EXPECT_TRUE(fs::exists(BRHttpClient::getIconPath(listed[1])));
+    EXPECT_TRUE(fs::exists(BRHttpClient::cachePath() + "notes.txt"));
+    EXPECT_EQ(BRHttpClient::currentImage, 2) << "still the same icon next";
+    EXPECT_EQ(storedList(), listed[1] + "#" + listed[2] + "#" + nameOf(one[0]));
+    EXPECT_EQ(d.consoleCount("icon cache over 32 MiB: removed 2 oldest icons"), 1u);
 }
 
 TEST_F(MoreClientTest, IconsInTheReuseFolderAreMovedNotDownloadedAndTheFolderGoes) {

@@ -183,6 +183,32 @@ TEST_F(MoreSignTest, AMissingOrUnreadableIconShowsTheDefaultAndTheSignKeepsLifti
     }
 }
 
+TEST_F(MoreSignTest, EachIconIsDecodedOnceAndAnUnreadableOneReportedOnce) {
+    const std::string whole = resBytes("public/image/p_back.png");
+    BRHttpClient::table_icon = {"a.png", "cut.png", "wide.png"};
+    putIcon("a.png", resBytes("public/image/p_home.png"));
+    putIcon("cut.png", whole.substr(0, whole.size() / 2));
+    putIcon("wide.png", morekit::pngBytes(BRHttpClient::kMaxIconSide + 1, 2));  // over the cap
+    BRMoreLayer& sign = buildSign();
+    ASSERT_EQ(shown(sign), "a.png");
+    const engine::Texture* first = sign.iconItem()->getNormalSprite()->getTexture().get();
+    std::vector<std::string> seen;
+    for (int lift = 0; lift < 6; ++lift) {
+        d.advance(15.9);
+        seen.push_back(shown(sign));
+        if (seen.back() == "a.png") {  // the same decoded picture, not a new one
+            EXPECT_EQ(sign.iconItem()->getNormalSprite()->getTexture().get(), first) << lift;
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"default", "default", "a.png", "default", "default",
+                                              "a.png"}));
+    for (const char* name : {"cut.png", "wide.png"}) {
+        const std::string line = "icon is not a readable picture, showing the default: " +
+                                 BRHttpClient::getIconPath(name);
+        EXPECT_EQ(d.consoleCount(line), 1u) << name;
+    }
+}
+
 TEST_F(MoreSignTest, EveryLiftTurnsUprightAndTheSwingStartsAgainFromZero) {
     cacheThree();
     BRMoreLayer& sign = buildSign();

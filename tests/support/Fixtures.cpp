@@ -4,6 +4,11 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <sstream>
+
+#include "support/Driver.h"
+
+namespace fs = std::filesystem;
 
 namespace testkit {
 
@@ -19,6 +24,37 @@ std::string writePng(const std::string& path, int w, int h, unsigned rgba) {
 
 void writeText(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::map<std::string, std::string> treeSnapshot(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = it->path().lexically_relative(root).string();
+        if (it->is_symlink()) {
+            out[rel] = "link " + fs::read_symlink(it->path()).string();
+        } else if (it->is_directory()) {
+            out[rel] = "folder";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            std::stringstream content;
+            content << in.rdbuf();
+            out[rel] = "file " + content.str();
+        }
+    }
+    return out;
+}
+
+Sentinel::Sentinel() : dir(makeTempDir("pellamoor-sentinel")) {
+    writeText((dir / "keep.txt").string(), "keep me");
+    fs::create_directory(dir / "folder");
+    writeText((dir / "folder" / "inside.txt").string(), "keep me too");
+    settle();
+}
+
+Sentinel::~Sentinel() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace testkit

@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target plist_fuzz armature_fuzz particle_fuzz product_list_fuzz
-for name in plist armature particle product_list; do
+names="plist armature particle product_list store atlas layout"
+cmake --build --preset fuzz --target $(for n in $names; do echo "${n}_fuzz"; done)
+for name in $names; do
   work=$(mktemp -d)
   cp fuzz/corpus/$name/* "$work"/
   echo "fuzzing $name for ${seconds}s"

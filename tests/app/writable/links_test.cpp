@@ -21,6 +21,15 @@ struct Planting {
     bool foldersAreLinks;  // else the cache folders are real and the icons in them are links
 };
 
+// A small PNG of one colour as bytes: what the product service answers for an icon.
+std::string iconBytes(unsigned rgba) {
+    const std::string dir = testkit::makeTempDir("pellamoor-icon");
+    std::string bytes;
+    engine::FileUtils().readFile(testkit::writePng(dir + "icon.png", 8, 8, rgba), bytes);
+    fs::remove_all(dir);
+    return bytes;
+}
+
 }  // namespace
 
 TEST(WritableFolder, LinksAtEveryNameTheGameWritesOrRemovesLeadNowhereOutside) {
@@ -29,8 +38,9 @@ TEST(WritableFolder, LinksAtEveryNameTheGameWritesOrRemovesLeadNowhereOutside) {
         SCOPED_TRACE(setup.what);
         testkit::Sentinel sentinel;
         morekit::ProductService service;
-        service.setIcon("/1.png", testkit::reply(200, "icon one"));
-        service.setIcon("/2.png", testkit::reply(200, "icon two"));
+        const std::string iconOne = iconBytes(0x3366ccffu);
+        service.setIcon("/1.png", testkit::reply(200, iconOne));
+        service.setIcon("/2.png", testkit::reply(200, iconBytes(0xcc6633ffu)));
         const std::vector<std::string> icons = {service.url("/1.png"), service.url("/2.png")};
         service.setList(icons);
         const std::string one = engine::md5Hex(icons[0]) + ".png";
@@ -83,7 +93,7 @@ TEST(WritableFolder, LinksAtEveryNameTheGameWritesOrRemovesLeadNowhereOutside) {
                 EXPECT_FALSE(d.consoleHas("is Exist:")) << "a linked icon is not taken over";
                 std::string bytes;
                 engine::files().readFile(BRHttpClient::getIconPath(one), bytes);
-                EXPECT_EQ(bytes, "icon one");
+                EXPECT_EQ(bytes, iconOne);
                 EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "cache_iconImage2")));
             }
             BRHttpClient::reset();

@@ -1,14 +1,11 @@
 #include "engine/assets/FileUtils.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include "engine/core/Console.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +16,14 @@ std::string withSlash(std::string p) {
     if (!p.empty() && p.back() != '/') p += '/';
     return p;
 }
+
+// "a/b/" names what "a/b" points to; without the slashes it is the name itself.
+std::string withoutTrailingSlashes(std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
 }  // namespace
 
 void FileUtils::setResourceRoot(const std::string& dir) { resourceRoot_ = withSlash(dir); }
@@ -55,6 +60,11 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return fs::is_directory(path, ec);
 }
 
+bool FileUtils::isLink(const std::string& path) const {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(withoutTrailingSlashes(path), ec));
+}
+
 bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code ec;
     fs::create_directories(path, ec);
@@ -62,8 +72,9 @@ bool FileUtils::createDirectory(const std::string& path) const {
 }
 
 bool FileUtils::removeDirectory(const std::string& path) const {
+    // remove_all looks at the name itself and does not descend through links.
     std::error_code ec;
-    fs::remove_all(path, ec);
+    fs::remove_all(withoutTrailingSlashes(path), ec);
     return !ec;
 }
 
@@ -79,52 +90,46 @@ bool FileUtils::renameFile(const std::string& from, const std::string& to) const
 }
 
 bool FileUtils::readFile(const std::string& path, std::string& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    out = ss.str();
-    return true;
+    std::error_code ignored;
+    return readFile(path, out, ignored);
 }
 
-bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return false;
-        }
-        done += size_t(n);
-    }
-    bool ok = ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        ::unlink(tmp.c_str());
+bool FileUtils::readFile(const std::string& path, std::string& out, std::error_code& error) const {
+    error.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = lastError();
         return false;
     }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        error = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory) : lastError();
+        ::close(fd);
+        return false;
+    }
+    std::string text;
+    if (S_ISREG(st.st_mode)) text.reserve(size_t(st.st_size));
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            text.append(buffer, size_t(n));
+        } else if (n == 0) {
+            break;
+        } else if (errno != EINTR) {
+            error = lastError();
+            ::close(fd);
+            return false;
+        }
+    }
+    ::close(fd);
+    out = std::move(text);
     return true;
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writable_ = withSlash(dir); }
-
-std::string FileUtils::getWritablePath() const {
-    std::string dir = writable_;
-    if (dir.empty()) {
-        const char* xdg = std::getenv("XDG_DATA_HOME");
-        const char* home = std::getenv("HOME");
-        if (xdg && *xdg)
-            dir = withSlash(xdg) + "pellamoor/";
-        else
-            dir = withSlash(home && *home ? home : "/tmp") + ".local/share/pellamoor/";
-    }
-    std::error_code ec;
-    if (!fs::is_directory(dir, ec)) fs::create_directories(dir, ec);
-    return dir;
+void FileUtils::setWritablePath(const std::string& dir) {
+    writable_ = withSlash(dir);
+    writableChecked_ = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 
+#include "engine/assets/AtlasFrames.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/core/Console.h"
@@ -31,27 +32,20 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
     }
     TexturePtr texture = runtime().textures().addImage(texName);
     if (!texture) return false;
+    std::vector<std::string> bad;
     std::vector<std::string> names;
-    for (const auto& [name, f] : doc["frames"].asMap()) {
-        double x, y, w, h;
-        std::string rect = f["frame"].asString(f["textureRect"].asString());
-        if (!parsePlistRect(rect, x, y, w, h) || w < 0 || h < 0 || x + w > texture->width() + 0.5 ||
-            y + h > texture->height() + 0.5 || x < 0 || y < 0) {
-            log("bad frame " + name + " in " + plist);
-            continue;
-        }
+    for (AtlasFrame& read :
+         readAtlasFrames(doc["frames"], texture->width(), texture->height(), bad)) {
         auto frame = std::make_shared<SpriteFrame>();
-        frame->name = name;
+        frame->name = read.name;
         frame->texture = texture;
-        frame->rect = Rect(x, y, w, h);
-        double ox = 0, oy = 0, sw = w, sh = h;
-        parsePlistPoint(f["offset"].asString(f["spriteOffset"].asString()), ox, oy);
-        parsePlistPoint(f["sourceSize"].asString(f["spriteSourceSize"].asString()), sw, sh);
-        frame->offset = Vec2(ox, oy);
-        frame->originalSize = Size(sw, sh);
-        frames_[name] = frame;
-        names.push_back(name);
+        frame->rect = read.rect;
+        frame->offset = read.offset;
+        frame->originalSize = read.originalSize;
+        frames_[read.name] = frame;
+        names.push_back(read.name);
     }
+    for (const std::string& name : bad) log("bad frame " + name + " in " + plist);
     byAtlas_[plist] = std::move(names);
     return true;
 }

@@ -4,12 +4,27 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
 class KeyValueStore {
 public:
-    // Reads `filePath`; a corrupt or unreadable file is kept aside and the store starts empty.
+    using Values = std::map<std::string, std::variant<bool, std::string>>;
+
+    // What a store file's text holds. Values of another kind (numbers, lists, ...) are named
+    // in `notKept` and left out: the next flush drops them.
+    struct FileContent {
+        bool ok = false;  // a JSON object
+        Values values;
+        std::vector<std::string> notKept;
+    };
+    static FileContent readText(const std::string& text);
+    static std::string toText(const Values& values);
+
+    // Reads `filePath`; a corrupt file is kept aside and the store starts empty. A file that
+    // cannot be read for lack of permission is left in place and never replaced: the store
+    // then lives in memory only.
     explicit KeyValueStore(std::string filePath);
 
     // A string "true" or "false" reads as a boolean too; anything else yields the fallback.
@@ -27,7 +42,9 @@ private:
     void load();
     void keepAside(const std::string& reason);
     std::string path_;
-    std::map<std::string, std::variant<bool, std::string>> values_;
+    Values values_;
+    // The file is there but could not be read: writing over it would lose what it holds.
+    bool keepFile_ = false;
 };
 
 }  // namespace engine

@@ -342,6 +342,8 @@ TEST_F(ProgramTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
     EXPECT_NE(bad.run(start), 0);
     Args missing({"--headless", "--script", dir + "nowhere.txt"});
     EXPECT_NE(missing.run(start), 0);
+    Args folder({"--headless", "--script", dir});
+    EXPECT_EQ(folder.run(start), 2) << "a folder is no script";
     EXPECT_FALSE(started);
 }
 

@@ -3,9 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -409,16 +408,12 @@ TEST_F(PictureFileTest, AFailedSaveKeepsTheOldPicture) {
     const std::string before = bytes();
 
     // The disk refuses to take more than a few bytes: the new picture cannot be written.
-    auto old = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit tight = saved;
-    tight.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &tight);
     scene->removeAllChildren();
-    const bool saved_ok = renderNodeToPng(*scene, {800, 600}, path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, old);
+    bool saved_ok = false;
+    {
+        testkit::FileSizeLimit limit(64);
+        saved_ok = renderNodeToPng(*scene, {800, 600}, path);
+    }
 
     EXPECT_FALSE(saved_ok);
     EXPECT_EQ(bytes(), before);

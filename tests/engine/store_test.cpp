@@ -1,6 +1,10 @@
-// The key-value store: booleans and strings that survive the run once flushed, and a broken
-// file that is kept aside instead of stopping the game.
+// The key-value store: booleans and strings that survive the run once flushed, a broken file
+// that is kept aside instead of stopping the game, and one that only permissions keep from us
+// that is left alone.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -128,6 +132,76 @@ TEST_F(StoreTest, AFailedFlushSaysSoAndKeepsTheOldFile) {
     EXPECT_FALSE(elsewhere.flush());
     EXPECT_TRUE(driver.consoleHas("could not write " + dir + "blocker/UserDefault.json"));
     EXPECT_EQ(read(path), before);
+}
+
+TEST_F(StoreTest, ValuesNeitherBooleanNorStringAreNamedOnceAndNotKept) {
+    struct Case {
+        const char* content;
+        std::string named;  // "" : no line
+        std::vector<std::string> kept;
+    } cases[] = {
+        {R"({"firstTime": false, "n": 3, "list": [1], "s": "x"})",
+         "\"list\", \"n\"",
+         {"firstTime", "s"}},
+        {R"({"a": 1, "b": 2.5, "c": null, "d": {}, "e": [], "f": 6, "g": 7})",
+         "\"a\", \"b\", \"c\", \"d\", \"e\" and 2 more",
+         {}},
+        {R"({"firstTime": true, "cacheImagePath": ""})", "", {"cacheImagePath", "firstTime"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.content);
+        driver.clearConsole();
+        std::ofstream(path, std::ios::binary) << c.content;
+        KeyValueStore store(path);
+        if (c.named.empty()) {
+            EXPECT_TRUE(driver.console().empty());
+        } else {
+            ASSERT_EQ(driver.console().size(), 1u);
+            EXPECT_EQ(driver.console()[0], "[store] " + path +
+                                               ": values neither boolean nor string are not kept "
+                                               "(dropped at the next flush): " +
+                                               c.named);
+        }
+        ASSERT_TRUE(store.flush());
+        std::vector<std::string> keys;
+        for (auto& [key, value] : KeyValueStore::readText(read(path)).values) keys.push_back(key);
+        EXPECT_EQ(keys, c.kept);
+    }
+}
+
+TEST_F(StoreTest, AFileUnreadableForLackOfPermissionIsLeftInPlaceAndNotReplaced) {
+    const std::string content = R"({"firstTime": false})";
+    std::ofstream(path) << content;
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(path, fs::perms::none);
+    // Permissions do not stop root: the check runs in a child that has become "nobody".
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setresgid(65534, 65534, 65534) ||
+                                   setresuid(65534, 65534, 65534) != 0))
+                _exit(3);
+            prctl(PR_SET_DUMPABLE, 1);
+            std::string problems;
+            KeyValueStore store(path);
+            if (!store.getBool("firstTime", true)) problems += "read it; ";
+            store.setBool("firstTime", false);
+            if (store.flush()) problems += "flushed over it; ";
+            const auto& lines = driver.console();
+            if (lines.size() != 2 ||
+                lines[0] != "[store] " + path +
+                                " cannot be read (Permission denied); left in place, this run "
+                                "keeps its values in memory only" ||
+                lines[1] !=
+                    "[store] not writing " + path + ": it could not be read when the run began")
+                problems += "console: " + ::testing::PrintToString(lines) + "; ";
+            if (files() != std::vector<std::string>{"UserDefault.json"}) problems += "renamed; ";
+            std::fputs(problems.c_str(), stderr);
+            _exit(problems.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(read(path), content);
 }
 
 TEST(RuntimeStore, LivesInTheWritableFolderAndIsMadeOnFirstUse) {

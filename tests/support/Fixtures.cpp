@@ -6,6 +6,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/Driver.h"
+
+namespace fs = std::filesystem;
+
 namespace testkit {
 
 namespace {
@@ -41,6 +45,34 @@ void writeText(const std::string& path, const std::string& text) {
 std::string readBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::map<std::string, std::string> treeSnapshot(const fs::path& root) {
+    std::map<std::string, std::string> out;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();
+         ++it) {
+        const std::string rel = it->path().lexically_relative(root).string();
+        if (it->is_symlink()) {
+            out[rel] = "link " + fs::read_symlink(it->path()).string();
+        } else if (it->is_directory()) {
+            out[rel] = "folder";
+        } else {
+            out[rel] = "file " + readBytes(it->path().string());
+        }
+    }
+    return out;
+}
+
+Sentinel::Sentinel() : dir(makeTempDir("pellamoor-sentinel")) {
+    writeText((dir / "keep.txt").string(), "keep me");
+    fs::create_directory(dir / "folder");
+    writeText((dir / "folder" / "inside.txt").string(), "keep me too");
+    settle();
+}
+
+Sentinel::~Sentinel() {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }
 
 }  // namespace testkit

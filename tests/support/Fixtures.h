@@ -1,5 +1,11 @@
 #pragma once
-// Small files written by tests: pictures and atlases in a temporary folder.
+// Small files written by tests: pictures and atlases in a temporary folder, a file size limit,
+// and a sentinel folder that shows whether anything reached outside the folder under test.
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <map>
 #include <string>
 
 namespace testkit {
@@ -10,5 +16,44 @@ std::string writePng(const std::string& path, int w, int h, unsigned rgba = 0xff
 std::string writeJpeg(const std::string& path, int w, int h, unsigned rgba = 0xff0000ffu);
 void writeText(const std::string& path, const std::string& text);
 std::string readBytes(const std::string& path);
+
+// While it lives, no file of this process grows past `bytes`: a write beyond fails (EFBIG)
+// for every user, root too, unlike a permission.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit tight = saved_;
+        tight.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*oldHandler_)(int) = std::signal(SIGXFSZ, SIG_IGN);  // first: no signal, an error
+    rlimit saved_{};
+};
+
+// Every entry below `root`, links not followed: its kind and its content or link target.
+std::map<std::string, std::string> treeSnapshot(const std::filesystem::path& root);
+
+// A fresh folder outside the one under test, holding "keep.txt" and "folder/inside.txt"; a
+// test plants links to them and checks at the end that nothing there changed.
+struct Sentinel {
+    std::filesystem::path dir;
+    std::map<std::string, std::string> before;
+    Sentinel();
+    ~Sentinel();
+    Sentinel(const Sentinel&) = delete;
+    Sentinel& operator=(const Sentinel&) = delete;
+    // Takes the picture `untouched` compares with (after a test adds its own files).
+    void settle() { before = treeSnapshot(dir); }
+    bool untouched() const { return treeSnapshot(dir) == before; }
+};
 
 }  // namespace testkit

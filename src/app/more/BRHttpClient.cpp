@@ -49,6 +49,14 @@ std::string reusePath() {
     return engine::files().getWritablePath() + BRHttpClient::kReuseFolder + "/";
 }
 
+// A cache folder that is a link would have the client read, write and remove wherever it
+// points: it is refused and treated as absent.
+bool refusedLink(const std::string& folderPath, const char* folder) {
+    if (!engine::files().isLink(folderPath)) return false;
+    engine::log(std::string(folder) + " is a link; not used");
+    return true;
+}
+
 }  // namespace
 
 void BRHttpClient::load() {
@@ -93,7 +101,7 @@ std::string BRHttpClient::getIconPath(const std::string& filename) {
 
 BRHttpClient::FileCheck BRHttpClient::isFileExist(const std::string& filename) {
     std::string path = getIconPath(filename);
-    if (!engine::files().isFileExist(path)) return {};
+    if (engine::files().isLink(cachePath()) || !engine::files().isFileExist(path)) return {};
     return {true, path};
 }
 
@@ -104,7 +112,8 @@ std::string BRHttpClient::iconFileName(const std::string& address) {
 void BRHttpClient::requestServerData() {
     if (getNetworkState() == false && state == STATE_REQUESTING) return;
     auto& files = engine::files();
-    if (!files.isDirectoryExist(cachePath())) files.createDirectory(cachePath());
+    if (!refusedLink(cachePath(), kCacheFolder) && !files.isDirectoryExist(cachePath()))
+        files.createDirectory(cachePath());
     state = STATE_REQUESTING;
 
     engine::HttpRequest request;
@@ -139,16 +148,19 @@ void BRHttpClient::requestSuccess(const std::string& responseStr) {
     }
     auto& files = engine::files();
     const std::string reuse = reusePath();
+    const bool reuseFolder = !refusedLink(reuse, kReuseFolder);
     for (const auto& address : *addresses) {
         const std::string name = iconFileName(address);
-        if (files.isFileExist(reuse + name) && files.renameFile(reuse + name, getIconPath(name))) {
+        // An icon there that is a link is not taken over: it goes with the folder.
+        if (reuseFolder && !files.isLink(reuse + name) && files.isFileExist(reuse + name) &&
+            files.renameFile(reuse + name, getIconPath(name))) {
             engine::log("is Exist:" + name);
             table_icon.push_back(name);
         } else {
             table_more.push_back(address);
         }
     }
-    if (files.isDirectoryExist(reuse)) files.removeDirectory(reuse);
+    if (reuseFolder && files.isDirectoryExist(reuse)) files.removeDirectory(reuse);
     state = STATE_RECEIVED;
     downloadTheIcons();
 }
@@ -190,7 +202,9 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
             return;
         }
         const std::string name = iconFileName(fileUrl);
-        if (!engine::files().writeFileAtomically(getIconPath(name), r.body)) {
+        // A cache folder that is a link was reported when the list was asked for.
+        if (engine::files().isLink(cachePath()) ||
+            !engine::files().writeFileAtomically(getIconPath(name), r.body)) {
             // Never list an icon whose file is not there.
             engine::log("cannot save icon " + name);
             requestFaile();

@@ -1,6 +1,7 @@
 #include "app/pairgame/LookAgainDeal.h"
 
 #include <numeric>
+#include <sstream>
 
 namespace lookagain {
 
@@ -86,7 +87,9 @@ DealPlan planDeal(int level, engine::Random& rng) {
     return plan;
 }
 
-engine::Vec2 designPoint(double xx, double yy) { return {xx * 2280 / 1280, yy * 1280 / 768}; }
+engine::Vec2 designPoint(double xx, double yy) {
+    return {xx * 2280 / kLayoutWidth, yy * 1280 / kLayoutHeight};
+}
 
 engine::Vec2 restPlace(const engine::Vec2& point) { return {point.x + 120, point.y}; }
 
@@ -130,11 +133,21 @@ std::vector<engine::Vec2> readLayout(const engine::Value& file, const std::strin
     std::vector<engine::Vec2> out;
     for (int i = 0; i < count; ++i) {
         const engine::Value& pt = points[size_t(i)];
+        const std::string point = "layout " + key + " point " + std::to_string(i + 1);
         if (!pt["xx"].isNumber() || !pt["yy"].isNumber()) {
-            problem = "layout " + key + " point " + std::to_string(i + 1) + " has no xx/yy";
+            problem = point + " has no xx/yy";
             return {};
         }
-        out.push_back(designPoint(pt["xx"].asDouble(), pt["yy"].asDouble()));
+        const double xx = pt["xx"].asDouble(), yy = pt["yy"].asDouble();
+        // Written this way round so that NaN fails too.
+        if (!(xx >= 0 && xx <= kLayoutWidth && yy >= 0 && yy <= kLayoutHeight)) {
+            std::ostringstream place;
+            place << point << " (" << xx << ", " << yy << ") is outside the " << kLayoutWidth
+                  << " x " << kLayoutHeight << " space";
+            problem = place.str();
+            return {};
+        }
+        out.push_back(designPoint(xx, yy));
     }
     return out;
 }

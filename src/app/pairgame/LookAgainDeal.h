@@ -53,7 +53,11 @@ std::string layoutKey(int level, int number);
 DealPlan planDeal(int level, engine::Random& rng);
 std::vector<int> drawBackingColours(int level, engine::Random& rng);
 
-// A point of the position file (1280 × 768, origin lower left) in design space.
+// The position file's space (origin lower left); it maps onto the whole design space.
+inline constexpr double kLayoutWidth = 1280;
+inline constexpr double kLayoutHeight = 768;
+
+// A point of the position file in design space.
 engine::Vec2 designPoint(double xx, double yy);
 // Where a card at that design point comes to rest (from the visible area's lower-left corner).
 engine::Vec2 restPlace(const engine::Vec2& point);
@@ -63,8 +67,8 @@ engine::Vec2 startPlace(int level, int p, const engine::Vec2& point);
 std::optional<double> flyInDelay(int level, int p);
 inline constexpr double kFlyInSeconds = 0.5;
 
-// The first `count` points of the layout `key`, in design space. On failure: empty, and
-// `problem` says what is missing.
+// The first `count` points of the layout `key`, in design space. Each must be a finite place
+// inside the file's space. On failure: empty, and `problem` names the entry and what is wrong.
 std::vector<engine::Vec2> readLayout(const engine::Value& file, const std::string& key, int count,
                                      std::string& problem);
 

@@ -25,6 +25,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/GameState.h"
 
 using engine::Vec2;
 
@@ -129,7 +130,10 @@ void LookAgainScene::playSmallGame() {
                     kPositionFileKey + notDealt);
         return;
     }
-    const engine::Value file = engine::readPlistFile(path);
+    // Read once per run; a missing file stays missing until the next run.
+    std::optional<engine::Value>& positions = game().lookAgainPositions;
+    if (!positions) positions = engine::readPlistFile(path);
+    const engine::Value& file = *positions;
     if (!file.isMap()) {
         engine::log("LookAgainScene: position file " + path + " missing or unreadable" + notDealt);
         return;

@@ -46,8 +46,10 @@ struct PositionFileRoot {
     }
 };
 
-// A position file with every layout of every level, `points` points each.
-std::string positionFile(int points, const std::string& skipKey = "", bool dropYy = false) {
+// A position file with every layout of every level, `points` points each; `pointThree`, when
+// given, is the inside of every layout's third point.
+std::string positionFile(int points, const std::string& skipKey = "",
+                         const std::string& pointThree = "") {
     std::ostringstream out;
     out << "<plist version=\"1.0\"><dict>";
     for (int level = 1; level <= 3; ++level)
@@ -59,15 +61,20 @@ std::string positionFile(int points, const std::string& skipKey = "", bool dropY
                 // A 4 × 4 grid; points beyond the 16th fall far off the board.
                 double xx = i < 16 ? 150 + (i % 4) * 260 : 5000,
                        yy = i < 16 ? 120 + (i / 4) * 170 : 5000;
-                out << "<dict><key>xx</key><real>" << xx << "</real>";
-                if (!dropYy || i != 2) out << "<key>yy</key><real>" << yy << "</real>";
-                out << "</dict>";
+                if (i == 2 && !pointThree.empty())
+                    out << "<dict>" << pointThree << "</dict>";
+                else
+                    out << "<dict><key>xx</key><real>" << xx << "</real><key>yy</key><real>" << yy
+                        << "</real></dict>";
             }
             out << "</array>";
         }
     out << "</dict></plist>";
     return out.str();
 }
+
+std::string xx(const std::string& v) { return "<key>xx</key><real>" + v + "</real>"; }
+std::string yy(const std::string& v) { return "<key>yy</key><real>" + v + "</real>"; }
 
 std::string layoutAtClock(int64_t clock) {
     engine::Random r;
@@ -89,7 +96,19 @@ TEST(PairMissing, PositionFileProblemsAreNamedAndNothingIsDealt) {
         {"layout key missing", positionFile(16, key), "layout " + key + " missing in " + file},
         {"no layouts at all", positionFile(0, "*"), "layout " + key + " missing in " + file},
         {"short layout", positionFile(7), "layout " + key + " has 7 points, needs 8"},
-        {"point without yy", positionFile(8, "", true), "layout " + key + " point 3 has no xx/yy"},
+        {"point without yy", positionFile(8, "", xx("150")),
+         "layout " + key + " point 3 has no xx/yy"},
+        // Numbers outside the file's 1280 x 768 space, or no numbers at all, deal nothing.
+        {"nan", positionFile(8, "", xx("nan") + yy("120")),
+         "layout " + key + " point 3 (nan, 120) is outside the 1280 x 768 space in " + file},
+        {"huge", positionFile(8, "", xx("150") + yy("1e308")),
+         "layout " + key + " point 3 (150, 1e+308) is outside the 1280 x 768 space"},
+        {"infinite", positionFile(8, "", xx("-inf") + yy("120")),
+         "layout " + key + " point 3 (-inf, 120) is outside the 1280 x 768 space"},
+        {"negative", positionFile(8, "", xx("150") + yy("-0.5")),
+         "layout " + key + " point 3 (150, -0.5) is outside the 1280 x 768 space"},
+        {"just past the edge", positionFile(8, "", xx("1280.01") + yy("768")),
+         "layout " + key + " point 3 (1280.01, 768) is outside the 1280 x 768 space"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,4 +153,27 @@ TEST(PairMissing, MissingFramesAreNamedAndBackStillLeadsOut) {
     g.d.advance(1.0);
     g.d.key(engine::KeyCode::Back);
     ASSERT_NE(g.d.running<RoomScene>(), nullptr);
+}
+
+TEST(PairMissing, ThePositionFileIsReadOncePerRun) {
+    std::ifstream in(fs::path(testkit::resourceDir()) / R::plist("s145InfoList"));
+    std::stringstream real;
+    real << in.rdbuf();
+    PositionFileRoot root(real.str());
+    const fs::path file = root.dir / R::plist("s145InfoList");
+    {
+        Game g(1, {.clock = kClock, .resourceRoot = root.dir.string()});
+        g.toPlay();
+        ASSERT_EQ(g.game().canSelectAry().size(), 8u);
+        // Gone after the first deal: the run keeps what it read.
+        std::ofstream(file) << "garbage";
+        g.game().playSmallGame();
+        EXPECT_EQ(g.game().canSelectAry().size(), 8u);
+        EXPECT_FALSE(g.d.consoleHas("missing or unreadable"));
+    }
+    // A new run reads it anew.
+    Game next(1, {.clock = kClock, .resourceRoot = root.dir.string()});
+    next.toPlay();
+    EXPECT_TRUE(next.d.consoleHas("missing or unreadable"));
+    EXPECT_TRUE(next.game().canSelectAry().empty());
 }

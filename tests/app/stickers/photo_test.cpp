@@ -8,6 +8,7 @@
 
 #include "app/stickers/CanvasKit.h"
 #include "engine/assets/FileUtils.h"
+#include "support/Fixtures.h"
 
 using namespace canvaskit;
 
@@ -93,11 +94,13 @@ TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndStillCallsTheHost) {
     p.take();
     const std::string first = readFile(p.path);
     ASSERT_FALSE(first.empty());
-    // The save writes beside the photo first; a folder in that place makes it fail.
-    std::filesystem::create_directory(p.path + ".tmp");
+    // The disk takes no more than a few bytes: the new photo cannot be written.
     p.g->place(6, {1100, 700});
     p.g->d.clearConsole();
-    p.take();
+    {
+        testkit::FileSizeLimit limit(64);
+        p.take();
+    }
     EXPECT_EQ(readFile(p.path), first);
     EXPECT_TRUE(p.g->d.consoleHas("cannot write " + p.path));
     EXPECT_EQ(p.pathLines(), 1u);

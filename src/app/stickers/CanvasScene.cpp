@@ -178,6 +178,7 @@ void CanvasScene::onEnter() {
     canvasListener_->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
     canvasListener_->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
     canvasListener_->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+    canvasListener_->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
     engine::events().addTouchListener(canvasListener_, this);
 }
 

@@ -2,7 +2,7 @@
 // The sticker canvas: the room's picture with a scrolling strip of 19 sticker thumbnails along
 // the bottom. The child takes a copy of a thumbnail, draws it up onto the picture (where it
 // shows the sticker's picture frame), moves placed stickers again and deletes them by letting
-// go in the strip band. The camera button saves the whole scene as "Pellamoor.png". Back and
+// go in the strip band. The camera button saves the visible screen as "Pellamoor.png". Back and
 // the back key return to a new room scene of the room.
 //
 // One gesture is followed for the whole scene, not one per finger: every claimed touch acts on

@@ -57,6 +57,36 @@ TEST(Room, SwipeDistanceChoosesTheTurn) {
     }
 }
 
+TEST(Room, CabinsKeepTheirTiltThenSwingBackWithElasticOutInsideSineIn) {
+    const double kPi = std::acos(-1.0);
+    auto elasticOut = [&](double t) {
+        const double p = 0.3;
+        if (t <= 0 || t >= 1) return t <= 0 ? 0.0 : 1.0;
+        return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
+    };
+    auto sineIn = [&](double t) { return 1 - std::cos(t * kPi / 2); };
+    Room r(1);
+    r.swipe(100);  // one step clockwise: each cabin swings back by -45 relative
+    double at = 0;
+    for (double t : {0.2, 0.3, 0.5, 0.8, 1.0, 1.3, 1.7, 1.9}) {
+        r.d.advance(t - at);
+        at = t;
+        const double share = t <= 0.3 ? 0 : elasticOut(sineIn((t - 0.3) / 1.7));
+        EXPECT_NEAR(r.cabin(3), -90 - 45 * share, 1e-6) << t;
+    }
+    r.d.advance(0.1);
+    EXPECT_NEAR(r.cabin(3), -135, 1e-9);  // settled upright 2.0 s after the touch ended
+}
+
+TEST(Room, HomeAndCabinPressesPlayTheirSound) {
+    for (bool home : {true, false}) {
+        Room r(1);
+        r.d.clearAudio();
+        r.d.tapNode(home ? *r.homeButton() : r.cabinButton(6));
+        EXPECT_EQ(r.d.played(), (std::vector<std::string>{"public/audio/fanhui.mp3"})) << home;
+    }
+}
+
 TEST(Room, NoHorizontalMovementDoesNothing) {
     Room r(1);
     r.d.clearAudio();

@@ -508,6 +508,20 @@ TEST(CanvasTouch, FingersShareOneGestureButLeaveStickersOnThePictureAlone) {
          },
          1,
          {audio("c_dianji")}},
+        {"a strip swipe while a new sticker is carried",
+         [](Canvas& g) {
+             const Vec2 a = g.thumb(2);
+             g.d.down(a.x, a.y, 0);
+             g.d.move(a.x, 600, 0);  // now its picture frame, on the picture
+             g.d.down(300, 20, 1);
+             g.d.move(150, 20, 1);  // scrolls; the sticker stays where it is
+             g.d.up(150, 20, 1);
+             ASSERT_EQ(g.stickers().size(), 1u);
+             EXPECT_EQ(g.lastSticker()->getPosition(), Vec2(a.x, 600));
+             g.d.up(a.x, 600, 0);
+         },
+         1,
+         {audio("c_dianji")}},
         {"two thumbnails at once: the first copy goes",
          [](Canvas& g) {
              const Vec2 a = g.thumb(2), b = g.thumb(3);

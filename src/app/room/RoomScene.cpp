@@ -1,6 +1,7 @@
 #include "app/room/RoomScene.h"
 
 #include <array>
+#include <cmath>
 
 #include "app/HostCall.h"
 #include "app/R.h"
@@ -35,7 +36,12 @@ RoomScene::WheelMemory& RoomScene::memory(int roomNumber) {
 void RoomScene::resetClassState() { gMemory = {}; }
 
 RoomScene::RoomScene(int roomNumber) : info_(roomInfo(roomNumber)) {
-    setTouchHandler([this](const std::string& e, double x, double y) { return onTouch(e, x, y); });
+    auto listener = std::make_shared<engine::TouchListener>();
+    listener->onTouchBegan = [this](Touch& t) { return onTouch("began", t); };
+    listener->onTouchMoved = [this](Touch& t) { onTouch("moved", t); };
+    listener->onTouchEnded = [this](Touch& t) { onTouch("ended", t); };
+    listener->onTouchCancelled = [this](Touch& t) { onTouch("cancelled", t); };
+    engine::events().addTouchListener(listener, this);
     touch_ = true;
     initInterface();
 }
@@ -98,21 +104,38 @@ void RoomScene::initInterface() {
     addChild(home, 0);
 }
 
-bool RoomScene::onTouch(const std::string& event, double x, double) {
-    if (event == "ended" || event == "cancelled") tracking_ = false;
-    if (!touch_) return false;
+bool RoomScene::beyondSlop(const FollowedTouch& f, const engine::Vec2& at) {
+    return f.beyondSlop || std::abs(at.x - f.start.x) >= kTapSlop ||
+           std::abs(at.y - f.start.y) >= kTapSlop;
+}
+
+bool RoomScene::onACabin(const engine::Vec2& at) const {
+    for (const auto* cabin : allDoors_)
+        if (cabin->hitTest(at)) return true;
+    return false;
+}
+
+bool RoomScene::onTouch(const std::string& event, const Touch& t) {
     if (event == "began") {
-        beginX_ = x;
-        tracking_ = true;
+        if (!touch_) return false;
+        followed_[t.id] = {t.location, onACabin(t.location), false};
         return true;
     }
-    if (event != "ended") return true;
-    double d = x - beginX_;
+    auto it = followed_.find(t.id);
+    if (it == followed_.end()) return false;
+    it->second.beyondSlop = beyondSlop(it->second, t.location);
+    if (event == "moved") return true;
+    const FollowedTouch f = it->second;
+    followed_.erase(it);
+    if (event != "ended" || !touch_) return true;
+    // A tap on a cabin is the cabin's: it opens, and the wheel stays.
+    if (f.onCabin && !f.beyondSlop) return true;
+    const double d = t.location.x - f.start.x;
     if (d == 0) return true;
-    double a = d > 400     ? 2 * info_.step
-               : d > 0     ? info_.step
-               : d >= -400 ? -info_.step
-                           : -2 * info_.step;
+    const double a = d > 400     ? 2 * info_.step
+                     : d > 0     ? info_.step
+                     : d >= -400 ? -info_.step
+                                 : -2 * info_.step;
     turn(a);
     return true;
 }
@@ -135,9 +158,11 @@ void RoomScene::touchChange() { touch_ = true; }
 
 void RoomScene::cabinClicked(int cabin, const Touch& t) {
     if (!touch_) return;
-    // A touch that moved sideways is a swipe, when the wheel follows it: the wheel turns and
-    // the cabin stays shut. (The cabin hears the end of the touch before the wheel does.)
-    if (tracking_ && t.location.x != beginX_) return;
+    // A touch the wheel follows that went beyond the tap slop is a swipe: the wheel has it and
+    // the cabin stays shut. (The cabin hears the end of the touch before the wheel does.) A
+    // touch that began while input was off is the cabin's alone.
+    if (auto it = followed_.find(t.id); it != followed_.end() && beyondSlop(it->second, t.location))
+        return;
     memory(info_.room).freshWheel = false;
     CabinTarget target = info_.targetOf(cabin);
     if (target == CabinTarget::Video) {

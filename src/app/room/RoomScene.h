@@ -3,11 +3,13 @@
 // A swipe turns it by one or two steps; a cabin plays a video through the host or opens one of
 // the room's mini-games; home and the Android back key return to the house. The wheel's angles
 // survive a visit to a game.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/room/RoomInfo.h"
+#include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -17,11 +19,17 @@ struct Touch;
 
 class RoomScene : public engine::Scene {
 public:
+    // A touch that begins on a cabin and stays closer than this to where it began, in both
+    // axes, is a tap on that cabin; once it goes this far it is a swipe of the wheel. A child's
+    // finger moves a few units even when it means to tap.
+    static constexpr double kTapSlop = 30;
+
     explicit RoomScene(int roomNumber);
 
     void initInterface();
-    // The scene's own touch handling: "began", "moved" or "ended", in design units.
-    bool onTouch(const std::string& event, double x, double y);
+    // The scene's own touch handling: "began", "moved", "ended" or "cancelled". Each touch is
+    // measured from its own start, whatever other fingers do meanwhile.
+    bool onTouch(const std::string& event, const engine::Touch& touch);
     // Input back on, 1.7 s after a turn.
     void touchChange();
 
@@ -43,14 +51,21 @@ public:
     static void resetClassState();
 
 private:
+    // A touch the wheel follows, from its "began" to its end.
+    struct FollowedTouch {
+        engine::Vec2 start;
+        bool onCabin = false;     // it began on a cabin
+        bool beyondSlop = false;  // it has gone kTapSlop or further from its start
+    };
+    static bool beyondSlop(const FollowedTouch& f, const engine::Vec2& at);
+    bool onACabin(const engine::Vec2& at) const;
     void turn(double amount);
     void cabinClicked(int cabin, const engine::Touch& touch);
     void goHome();
 
     const RoomInfo& info_;
     bool touch_ = true;
-    double beginX_ = 0;
-    bool tracking_ = false;  // the swipe handling claimed the touch now under way
+    std::map<int, FollowedTouch> followed_;  // by touch id
     std::vector<engine::Node*> allLines_;
     std::vector<engine::PushButton*> allDoors_;
 };

@@ -30,7 +30,6 @@ constexpr const char* kPhotoLine = ">>>>>>>>>>>>>>>>>>>>>> fullpath: ";
 constexpr double kFirstVisitPause = 8.0;
 constexpr double kStripBoardY = 63, kStripBoardScale = 2.25;
 constexpr double kMenuBelowTop = 65, kCameraFromRight = 150;
-constexpr double kPhotoWidth = 2280, kPhotoHeight = 1280;
 // The intro: three pops; 1.1 s after each, a paging step (after the last, the glide home).
 constexpr double kPopAt[] = {0.1, 2.2, 4.3};
 constexpr int kPopped[] = {1, 8, 13};
@@ -151,11 +150,12 @@ void CanvasScene::takePhotoes() {
     // The camera sound takes the music channel: the tune does not come back on this visit.
     engine::audio().playMusic(R::audio("c_camera"), false);
     const std::string path = engine::files().getWritablePath() + kPhotoName;
-    // The save replaces the file atomically: a failed one leaves any earlier photo intact (the
-    // engine says so on the console); the game goes on as after any photo.
-    engine::renderNodeToPng(*this, {kPhotoWidth, kPhotoHeight}, path);
+    // The photo is what the child sees: the visible screen, one pixel per design unit. The save
+    // replaces the file atomically: a failed one leaves any earlier photo intact (the engine
+    // says so on the console), and the gallery is told only of a file that was written.
+    const bool saved = engine::renderNodeToPng(*this, engine::visibleSize(), path);
     engine::log(kPhotoLine + path);
-    if (engine::isAndroid()) HostCall::updateMediaImages(path);
+    if (saved && engine::isAndroid()) HostCall::updateMediaImages(path);
 }
 
 void CanvasScene::backToRoom() {
@@ -178,6 +178,7 @@ void CanvasScene::onEnter() {
     canvasListener_->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
     canvasListener_->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
     canvasListener_->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+    canvasListener_->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
     engine::events().addTouchListener(canvasListener_, this);
 }
 

@@ -2,16 +2,20 @@
 // The sticker canvas: the room's picture with a scrolling strip of 19 sticker thumbnails along
 // the bottom. The child takes a copy of a thumbnail, draws it up onto the picture (where it
 // shows the sticker's picture frame), moves placed stickers again and deletes them by letting
-// go in the strip band. The camera button saves the whole scene as "Pellamoor.png". Back and
+// go in the strip band. The camera button saves the visible screen as "Pellamoor.png". Back and
 // the back key return to a new room scene of the room.
 //
 // One gesture is followed for the whole scene, not one per finger: every claimed touch acts on
 // the same fields, and the end of any of them resets the gesture. A sticker that a step has
-// removed is never held afterwards, so no later step can act on it.
+// removed is never held afterwards, so no later step can act on it. Stickers already on the
+// picture are kept out of other fingers' gestures: a touch on one while another finger is down
+// is ignored, no other touch is taken while one is picked up, and only a copy just taken from
+// the strip rides on the strip or is taken away at the end of a scroll.
 //
 // Construction, the intro, the photo and entering/leaving are in CanvasScene.cpp; the touch
 // handling is in CanvasTouch.cpp.
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -72,16 +76,18 @@ public:
     void initInterface();
     // One paging step of the intro: x 0 to the first page, the first page to the second.
     void moveRight();
-    // Saves the whole scene as the photo; the camera button's action.
+    // Saves the visible screen as the photo; the camera button's action.
     void takePhotoes();
     // Eases the strip back to an end it has been pulled beyond.
     void scrollLeft();
     void scrollRight();
 
-    // The touch listener's handlers.
+    // The touch listener's handlers. A cancelled touch changes no field of the gesture; it
+    // only stops counting as a finger that is down.
     bool onTouchBegan(engine::Touch& touch);
     void onTouchMoved(engine::Touch& touch);
     void onTouchEnded(engine::Touch& touch);
+    void onTouchCancelled(engine::Touch& touch);
 
     void onEnter() override;
     void onExit() override;
@@ -113,6 +119,9 @@ private:
     // Thumbnail n's centre in scene coordinates, if it is on the strip.
     bool thumbnailScenePosition(int n, engine::Vec2& out) const;
     void takeFromStrip(int n, const engine::Node& thumbnail);
+    // A copy just taken that is let go of without being placed goes, silently, so that none is
+    // left behind on the strip.
+    void discardHeldCopy();
     // Replaces the held copy by a sticker of its picture frame.
     void frameSwap();
     // Takes a sticker out of nodeList and off the scene; it is no longer held.
@@ -131,6 +140,9 @@ private:
     bool isInBoard_ = false;
     bool hasChange_ = false;
     bool hasMove_ = false;
+    bool holdsCopy_ = false;     // curSprite_ is a copy just taken from the strip
+    bool holdsPlaced_ = false;   // curSprite_ was picked up from the picture by this touch
+    std::set<int> fingersDown_;  // the claimed touches not yet ended or cancelled
     bool canTouch_ = false;
     std::shared_ptr<engine::TouchListener> canvasListener_;
 };

@@ -58,10 +58,18 @@ void CanvasScene::removeSticker(const std::shared_ptr<Sprite>& sticker) {
     const std::shared_ptr<Sprite> gone = sticker;
     nodeList_.erase(std::remove(nodeList_.begin(), nodeList_.end(), gone), nodeList_.end());
     gone->removeFromParent();
-    if (curSprite_ == gone) curSprite_.reset();
+    if (curSprite_ == gone) {
+        curSprite_.reset();
+        holdsCopy_ = holdsPlaced_ = false;
+    }
+}
+
+void CanvasScene::discardHeldCopy() {
+    if (holdsCopy_) removeSticker(curSprite_);
 }
 
 void CanvasScene::takeFromStrip(int n, const engine::Node& thumbnail) {
+    discardHeldCopy();
     sound::effect(R::audio("c_dianji"));
     curBrushIndex_ = n;
     auto copy = Sprite::createWithSpriteFrameName(thumbnailFrame(n));
@@ -72,6 +80,7 @@ void CanvasScene::takeFromStrip(int n, const engine::Node& thumbnail) {
     addChild(copy, Z_STICKER);
     nodeList_.push_back(copy);
     curSprite_ = copy;
+    holdsCopy_ = true;
     isMoveBrush_ = true;
 }
 
@@ -84,26 +93,37 @@ void CanvasScene::frameSwap() {
     addChild(sticker, Z_STICKER);
     nodeList_.push_back(sticker);
     curSprite_ = sticker;
+    holdsCopy_ = false;
     hasChange_ = true;
 }
 
 void CanvasScene::resetGesture() {
     curSprite_.reset();
     isMoveBrush_ = isInBoard_ = hasChange_ = hasMove_ = false;
+    holdsCopy_ = holdsPlaced_ = false;
     touchBeginPos_ = Vec2(0, 0);
 }
 
 bool CanvasScene::onTouchBegan(engine::Touch& touch) {
     engine::log("touchBegin!");
     if (!canTouch_) return false;
+    // A sticker picked up from the picture follows its own finger alone.
+    if (holdsPlaced_) return false;
     const Vec2 p = convertToNodeSpace(touch.getLocation());
 
     // The topmost placed sticker under the finger is taken, without being brought forward.
     for (auto it = nodeList_.rbegin(); it != nodeList_.rend(); ++it) {
         if (!boxOf(**it).containsPoint(p)) continue;
-        curSprite_ = *it;
+        // While another finger is down its gesture goes on; this touch leaves the picture alone.
+        if (!fingersDown_.empty()) return false;
+        const std::shared_ptr<Sprite> taken = *it;
+        if (taken != curSprite_) discardHeldCopy();
+        curSprite_ = taken;
         curSprite_->setPosition(p);
-        isMoveBrush_ = hasChange_ = true;
+        holdsCopy_ = false;
+        holdsPlaced_ = isMoveBrush_ = hasChange_ = true;
+        isInBoard_ = false;
+        fingersDown_.insert(touch.id);
         return true;
     }
 
@@ -118,6 +138,7 @@ bool CanvasScene::onTouchBegan(engine::Touch& touch) {
         }
         isInBoard_ = true;
     }
+    fingersDown_.insert(touch.id);
     return true;
 }
 
@@ -139,7 +160,7 @@ void CanvasScene::onTouchMoved(engine::Touch& touch) {
     if (gesture() == Gesture::Scrolling) {
         const double start = touchBeginPos_.x - boardDiff_;
         brushBoard_->setPosition(stripXFor(start, dx), 0);
-        if (curSprite_) {
+        if (holdsCopy_) {
             // The copy rides on its thumbnail until the finger leaves the strip band.
             Vec2 onStrip;
             if (thumbnailScenePosition(curBrushIndex_, onStrip)) curSprite_->setPosition(onStrip);
@@ -164,6 +185,7 @@ void CanvasScene::onTouchMoved(engine::Touch& touch) {
 }
 
 void CanvasScene::onTouchEnded(engine::Touch& touch) {
+    fingersDown_.erase(touch.id);
     const Vec2 p = convertToNodeSpace(touch.getLocation());
     const double dx = p.x - touchBeginPos_.x;
 
@@ -182,10 +204,16 @@ void CanvasScene::onTouchEnded(engine::Touch& touch) {
         else if (dx < -kSnapDistance)
             scrollLeft();
         // A copy that rode on its thumbnail goes, silently.
-        removeSticker(curSprite_);
+        discardHeldCopy();
     }
 
     resetGesture();
+}
+
+void CanvasScene::onTouchCancelled(engine::Touch& touch) {
+    fingersDown_.erase(touch.id);
+    // Nobody holds a picked-up sticker any more; it stays where it is.
+    if (fingersDown_.empty()) holdsPlaced_ = false;
 }
 
 void CanvasScene::scrollRight() {

@@ -5,10 +5,13 @@
 
 #include "app/GameDriver.h"
 #include "app/Question/QuestionScene.h"
+#include "app/R.h"
+#include "app/more/BRMoreLayer.h"
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "engine/animation/Armature.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Menu.h"
 #include "engine/ui/PushButton.h"
 #include "game/GameState.h"
 
@@ -37,14 +40,15 @@ struct House {
         return nullptr;
     }
     void start() { d.tapNode(*tag(HouseScene::TAG_START)); }
-    // A point on the button that no title-view control lies over.
-    std::optional<engine::Vec2> uncoveredPoint(PushButton& b) {
+    // A point on the button that no title-view control lies over, `inset` of its size in from
+    // its edges (0.1 keeps it on the button while the button is pressed to 0.9).
+    std::optional<engine::Vec2> uncoveredPoint(PushButton& b, double inset = 0.01) {
         std::vector<PushButton*> over;
         for (int t : {HouseScene::TAG_START, HouseScene::TAG_VIDEO, HouseScene::TAG_QUIZ})
             if (auto* o = dynamic_cast<PushButton*>(tag(t))) over.push_back(o);
         engine::Rect box = b.getBoundingBox();
-        for (double fx = 0.01; fx < 1; fx += 0.02)
-            for (double fy = 0.01; fy < 1; fy += 0.02) {
+        for (double fx = inset; fx < 1 - inset; fx += 0.02)
+            for (double fy = inset; fy < 1 - inset; fy += 0.02) {
                 engine::Vec2 p(box.minX() + box.size.width * fx, box.minY() + box.size.height * fy);
                 bool covered = false;
                 for (auto* o : over) covered = covered || o->hitTest(p);
@@ -166,6 +170,78 @@ TEST(House, HubMusicAndButtonSounds) {
     EXPECT_EQ(h.d.played(), (std::vector<std::string>{"public/audio/kaishi.mp3"}));
     // The video advert is asked of the host on every platform; no host here, nothing happens.
     EXPECT_EQ(h.d.hostMethods(), (std::vector<std::string>{"sendMSG_showAd"}));
+}
+
+TEST(House, EachControlPlaysItsSoundsAndTheSignAsksTheHostOnAndroidOnly) {
+    using Sounds = std::vector<std::string>;
+    auto tapSign = [](House& h) {
+        h.d.advance(1);  // the sign hangs in place
+        h.d.tapNode(*h.scene().getChildByTag<BRMoreLayer>(HouseScene::TAG_SIGN)->iconItem());
+    };
+    struct Case {
+        const char* name;
+        bool android;
+        void (*press)(House& h);
+        Sounds sounds;
+        std::vector<std::string> host;
+    } cases[] = {
+        {"frame",
+         false,
+         [](House& h) {
+             h.start();
+             h.d.clearAudio();
+             h.d.tapNode(*h.frameButtons()[0]);
+         },
+         {"public/audio/xiangkuang2.mp3", "public/audio/xiangkuang1.mp3"},
+         {}},
+        {"home",
+         false,
+         [](House& h) {
+             h.start();
+             h.d.clearAudio();
+             h.d.tapNode(*h.homeButton());
+         },
+         {"public/audio/fanhui.mp3"},
+         {}},
+        {"sign on the desktop", false, tapSign, {R::audio("p_menu_click")}, {}},
+        {"sign on Android", true, tapSign, {R::audio("p_menu_click")}, {"sendMSG_toMore"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        House h({.android = c.android, .clock = kGateOpenClock});
+        h.d.clearAudio();
+        c.press(h);
+        EXPECT_EQ(h.d.played(), c.sounds);
+        EXPECT_EQ(h.d.hostMethods(), c.host);
+    }
+}
+
+TEST(House, WithTheGateClosedTheCoveredButtonsActInAHouseBuiltAfterARoom) {
+    // Both flags are still true after the room; the title view covers the house view.
+    for (bool viaHome : {false, true}) {
+        SCOPED_TRACE(viaHome ? "home" : "frame");
+        House h({.clock = 1501035413});
+        h.start();
+        h.d.enter(std::make_shared<RoomScene>(1));
+        h.d.enter(std::make_shared<HouseScene>());
+        ASSERT_TRUE(h.tag(HouseScene::TAG_HOUSE_BG)->isVisible());
+        ASSERT_TRUE(HouseScene::underTouch());
+        h.d.clearAudio();
+        PushButton& b = viaHome ? *h.homeButton() : *h.frameButtons()[0];
+        auto p = h.uncoveredPoint(b, 0.1);
+        ASSERT_TRUE(p);
+        h.d.tap(p->x, p->y);
+        if (viaHome) {
+            EXPECT_EQ(h.d.played(), (std::vector<std::string>{"public/audio/fanhui.mp3"}));
+            EXPECT_FALSE(HouseScene::underTouch());
+            continue;
+        }
+        EXPECT_EQ(h.d.played(), (std::vector<std::string>{"public/audio/xiangkuang2.mp3",
+                                                          "public/audio/xiangkuang1.mp3"}));
+        EXPECT_EQ(b.getScale(), 0);
+        h.d.advance(1.7);
+        EXPECT_NE(h.d.running<RoomScene>(), nullptr);
+    }
 }
 
 TEST(House, QuizButtonOpensTheQuiz) {

@@ -6,6 +6,7 @@
 #include "app/MyApp.h"
 #include "app/scenes/HouseScene.h"
 #include "app/scenes/LoadingScene.h"
+#include "engine/animation/Armature.h"
 #include "engine/scene/Director.h"
 
 using namespace testkit;
@@ -62,4 +63,32 @@ TEST(Opening, AMissingAnimationStillLeadsToTheHouse) {
     d.advance(0.1);
     EXPECT_NE(d.running<HouseScene>(), nullptr);
     EXPECT_TRUE(d.consoleHas("kaichangdonghua"));
+}
+
+TEST(Opening, LightBlueUnderTheAnimationStretchedToTheVisibleWidth) {
+    struct Case {
+        const char* name;
+        int width, height;
+        double scaleX;
+    } cases[] = {{"2280 wide", 2280, 1280, 1},
+                 {"4:3", 1600, 1200, 1706.667 / 2280},
+                 {"2400x1080", 2400, 1080, 2844.444 / 2280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameDriver d({.width = c.width, .height = c.height});
+        MyApp().run();
+        auto* opening = d.running<LoadingScene>();
+        ASSERT_NE(opening, nullptr);
+        const auto& children = opening->getChildren();
+        ASSERT_EQ(children.size(), 2u);
+        auto* colour = dynamic_cast<engine::LayerColor*>(children[0].get());
+        auto* animation = dynamic_cast<engine::Armature*>(children[1].get());
+        ASSERT_TRUE(colour && animation);
+        EXPECT_EQ(colour->getColor(), (engine::Color3B{152, 226, 255}));
+        EXPECT_EQ(colour->getOpacity(), 255);
+        EXPECT_EQ(colour->getContentSize(), engine::visibleSize());
+        EXPECT_NEAR(animation->getScaleX(), c.scaleX, 1e-6);
+        EXPECT_EQ(animation->getScaleY(), 1);
+        EXPECT_EQ(animation->getPosition(), engine::Vec2(0, 0));
+    }
 }

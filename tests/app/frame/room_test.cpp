@@ -1,7 +1,9 @@
 // The Ferris-wheel room: swipe steps, the input lock, cabins, wheel memory and music.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/GameDriver.h"
 #include "app/pairgame/LookAgainScene.h"
@@ -14,6 +16,8 @@
 using namespace testkit;
 
 namespace {
+const std::string kTurnSound = "public/audio/motianlun.mp3";
+
 struct Room {
     GameDriver d;
     explicit Room(int n, DriverOptions o = {}) : d(std::move(o)) { open(n); }
@@ -53,6 +57,36 @@ TEST(Room, SwipeDistanceChoosesTheTurn) {
     }
 }
 
+TEST(Room, CabinsKeepTheirTiltThenSwingBackWithElasticOutInsideSineIn) {
+    const double kPi = std::acos(-1.0);
+    auto elasticOut = [&](double t) {
+        const double p = 0.3;
+        if (t <= 0 || t >= 1) return t <= 0 ? 0.0 : 1.0;
+        return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
+    };
+    auto sineIn = [&](double t) { return 1 - std::cos(t * kPi / 2); };
+    Room r(1);
+    r.swipe(100);  // one step clockwise: each cabin swings back by -45 relative
+    double at = 0;
+    for (double t : {0.2, 0.3, 0.5, 0.8, 1.0, 1.3, 1.7, 1.9}) {
+        r.d.advance(t - at);
+        at = t;
+        const double share = t <= 0.3 ? 0 : elasticOut(sineIn((t - 0.3) / 1.7));
+        EXPECT_NEAR(r.cabin(3), -90 - 45 * share, 1e-6) << t;
+    }
+    r.d.advance(0.1);
+    EXPECT_NEAR(r.cabin(3), -135, 1e-9);  // settled upright 2.0 s after the touch ended
+}
+
+TEST(Room, HomeAndCabinPressesPlayTheirSound) {
+    for (bool home : {true, false}) {
+        Room r(1);
+        r.d.clearAudio();
+        r.d.tapNode(home ? *r.homeButton() : r.cabinButton(6));
+        EXPECT_EQ(r.d.played(), (std::vector<std::string>{"public/audio/fanhui.mp3"})) << home;
+    }
+}
+
 TEST(Room, NoHorizontalMovementDoesNothing) {
     Room r(1);
     r.d.clearAudio();
@@ -82,14 +116,73 @@ TEST(Room, InputIsLockedFor1_7sButHomeStillWorks) {
     EXPECT_NE(r.d.running<HouseScene>(), nullptr);
 }
 
-TEST(Room, SwipeStartingOnACabinTurnsAndOpensNothing) {
-    Room r(1);
-    auto p = GameDriver::centreOf(r.cabinButton(8));  // the canvas cabin, low on the left
-    r.d.down(p.x, p.y);
-    r.d.move(p.x + 2, p.y);
-    r.d.up(p.x + 2, p.y);
-    EXPECT_NE(r.d.running<RoomScene>(), nullptr);
-    EXPECT_FALSE(r.scene().inputOn());
+TEST(Room, ATouchOnACabinIsATapWithinTheSlopAndASwipeBeyondIt) {
+    // From the canvas cabin's centre: (dx, dy) to where the touch ends, or `via` on the way.
+    struct Case {
+        double dx, dy;
+        bool opens;
+        double steps;
+        std::optional<engine::Vec2> via{};
+    } cases[] = {
+        {0, 0, true, 0},
+        {29.9, 0, true, 0},
+        {-29.9, 29.9, true, 0},
+        {0, -29.9, true, 0},
+        {30, 0, false, 1},
+        {-30, 0, false, -1},
+        {1, 30, false, 1},  // beyond the slop upwards: a swipe, one step for the 1 across
+        {0, -30, false, 0},
+        {0, 0, false, 0, engine::Vec2(40, 0)},  // went beyond the slop and came back
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.dx << ", " << c.dy);
+        Room r(1);
+        const auto p = GameDriver::centreOf(r.cabinButton(8));
+        r.d.down(p.x, p.y);
+        if (c.via) r.d.move(p.x + c.via->x, p.y + c.via->y);
+        r.d.move(p.x + c.dx / 2, p.y + c.dy / 2);
+        r.d.up(p.x + c.dx, p.y + c.dy);
+        const auto played = r.d.played();
+        const auto turns = std::count(played.begin(), played.end(), kTurnSound);
+        r.d.advance(2.0);
+        if (c.opens) {
+            EXPECT_NE(r.d.running<CanvasScene>(), nullptr);
+            EXPECT_EQ(turns, 0);
+            continue;
+        }
+        ASSERT_NE(r.d.running<RoomScene>(), nullptr);
+        EXPECT_EQ(turns, c.steps != 0 ? 1 : 0);
+        EXPECT_NEAR(r.spoke(1), 45 * c.steps, 1e-9);
+    }
+}
+
+TEST(Room, EachTouchIsMeasuredFromItsOwnStart) {
+    // A tap on the canvas cabin while a second finger rests on the sky opens the canvas.
+    {
+        Room r(1);
+        const auto p = GameDriver::centreOf(r.cabinButton(8));
+        r.d.down(p.x, p.y, 0);
+        r.d.down(500, 1200, 1);
+        r.d.up(p.x, p.y, 0);
+        r.d.advance(0.1);
+        EXPECT_NE(r.d.running<CanvasScene>(), nullptr);
+        EXPECT_TRUE(r.d.played().empty() || r.d.played().back() != kTurnSound);
+    }
+    // On Android a video cabin tapped meanwhile keeps the room; the other finger's own swipe
+    // of 100 then turns the wheel one step, however far apart the two began.
+    {
+        Room r(1, {.android = true});
+        const auto p = GameDriver::centreOf(r.cabinButton(1));
+        r.d.down(1800, 1200, 1);
+        r.d.down(p.x, p.y, 0);
+        r.d.move(p.x + 5, p.y - 5, 0);
+        r.d.up(p.x + 5, p.y - 5, 0);
+        EXPECT_EQ(r.d.hostMethods(), (std::vector<std::string>{"sendMSG_PlayVideoIndex"}));
+        r.d.move(1850, 1200, 1);
+        r.d.up(1900, 1200, 1);
+        r.d.advance(2.0);
+        EXPECT_NEAR(r.spoke(1), 45, 1e-9);
+    }
 }
 
 TEST(Room, ACabinTouchBegunDuringTheLockOpensWhenItEndsAfterIt) {

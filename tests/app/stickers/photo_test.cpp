@@ -1,13 +1,18 @@
 // The camera button: the photo file, the path line, the gallery call on Android and the
 // camera sound on the music channel.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "app/stickers/CanvasKit.h"
 #include "engine/assets/FileUtils.h"
+#include "engine/render/RenderTexture.h"
 #include "support/Fixtures.h"
 
 using namespace canvaskit;
@@ -31,11 +36,42 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& data) {
     return {be32(16), be32(20)};
 }
 
+// A picture file's pixels, row 0 at the top.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<SDL_Color> pixels;
+    const SDL_Color& at(int x, int y) const {
+        return pixels[size_t(y) * size_t(width) + size_t(x)];
+    }
+};
+
+Picture readPicture(const std::string& path) {
+    Picture pic;
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    if (!raw) return pic;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    pic.width = s->w;
+    pic.height = s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+            pic.pixels.push_back({p[0], p[1], p[2], p[3]});
+        }
+    SDL_FreeSurface(s);
+    return pic;
+}
+
+bool alike(const SDL_Color& a, const SDL_Color& b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 48;
+}
+
 struct Photo {
     std::unique_ptr<Canvas> g;
     std::string path;
-    explicit Photo(bool android) {
-        g = std::make_unique<Canvas>(1, false, testkit::DriverOptions{.android = android});
+    explicit Photo(bool android, int width = 2280, int height = 1280) {
+        g = std::make_unique<Canvas>(
+            1, false, testkit::DriverOptions{.width = width, .height = height, .android = android});
         g->d.advance(kIntroOver);
         g->d.clearAudio();
         path = g->d.rt().files().getWritablePath() + Scene::kPhotoName;
@@ -89,7 +125,45 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
     }
 }
 
-TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndStillCallsTheHost) {
+TEST(CanvasPhoto, ShowsTheVisibleScreenOnePixelPerDesignUnit) {
+    struct Case {
+        const char* name;
+        int width, height;
+    } cases[] = {{"16:9", 1920, 1080},
+                 {"4:3", 1600, 1200},
+                 {"2400x1080", 2400, 1080},
+                 {"2280 wide", 2280, 1280}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Photo p(false, c.width, c.height);
+        const double W = engine::visibleSize().width, scale = c.height / 1280.0;
+        // Something that only this screen shows: a sticker near its right edge.
+        ASSERT_NE(p.g->place(6, {W - 120, 700}), nullptr);
+        p.take();
+        const std::string shotPath = p.g->d.writableDir() + "screen.png";
+        ASSERT_TRUE(engine::saveScreenshot(shotPath));
+        const Picture photo = readPicture(p.path), screen = readPicture(shotPath);
+        ASSERT_EQ(photo.width, int(std::lround(W)));
+        ASSERT_EQ(photo.height, 1280);
+        ASSERT_EQ(screen.width, c.width);
+        // Every few screen pixels, the photo shows the same colour at the same design point
+        // (edges drawn at the two scales may differ by a pixel).
+        size_t samples = 0, unlike = 0;
+        for (int sy = 2; sy < screen.height; sy += 9)
+            for (int sx = 2; sx < screen.width; sx += 9) {
+                const int px = std::min(photo.width - 1, int((sx + 0.5) / scale));
+                const int py = std::min(photo.height - 1, int((sy + 0.5) / scale));
+                ++samples;
+                unlike += !alike(photo.at(px, py), screen.at(sx, sy));
+            }
+        EXPECT_LT(double(unlike) / double(samples), 0.03) << unlike << " of " << samples;
+        if (scale == 1) {
+            EXPECT_EQ(unlike, 0u);
+        }
+    }
+}
+
+TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndTellsTheGalleryNothing) {
     Photo p(/*android=*/true);
     p.take();
     const std::string first = readFile(p.path);
@@ -104,7 +178,8 @@ TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndStillCallsTheHost) {
     EXPECT_EQ(readFile(p.path), first);
     EXPECT_TRUE(p.g->d.consoleHas("cannot write " + p.path));
     EXPECT_EQ(p.pathLines(), 1u);
-    EXPECT_EQ(p.galleryCalls(), 2u);
+    // The gallery hears only of a picture that was written.
+    EXPECT_EQ(p.galleryCalls(), 1u);
     EXPECT_EQ(p.g->d.played("playMusic").size(), 2u);
 }
 

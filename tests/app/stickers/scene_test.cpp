@@ -98,7 +98,6 @@ TEST(CanvasScene, BuildsEachRoomsCanvas) {
         ASSERT_NE(listener, nullptr);
         EXPECT_FALSE(listener->swallowTouches);
         EXPECT_TRUE(listener->onTouchBegan && listener->onTouchMoved && listener->onTouchEnded);
-        EXPECT_FALSE(listener->onTouchCancelled);
     }
 }
 

@@ -384,8 +384,25 @@ TEST(CanvasTouch, ACancelledTouchLeavesTheGestureForTheNextTouchToEnd) {
     EXPECT_EQ(copy->getPosition(), Vec2(1200, 700));
 }
 
-TEST(CanvasTouch, ASecondFingerSharesTheGestureAndNeverReachesARemovedSticker) {
-    // Finger 0 acts first, then finger 1 joins; "0"/"1" steps are down, move and up.
+TEST(CanvasTouch, APickedUpStickerWhoseTouchIsCancelledLeavesTheCanvasLive) {
+    auto g = Canvas::ready();
+    Sprite* s = g->place(3, {800, 600});
+    g->d.down(800, 600, 0);
+    g->d.cancel(800, 600, 0);
+    // Another finger is taken again: it carries the sticker still held, as after any cancel.
+    g->d.down(1000, 900, 1);
+    g->d.up(1000, 900, 1);
+    EXPECT_EQ(s->getPosition(), Vec2(1000, 900));
+    g->d.down(1000, 900, 2);
+    g->d.move(1100, 950, 2);
+    g->d.up(1100, 950, 2);
+    EXPECT_EQ(s->getPosition(), Vec2(1100, 950));
+}
+
+TEST(CanvasTouch, FingersShareOneGestureButLeaveStickersOnThePictureAlone) {
+    // Finger 0 acts first, then finger 1 joins. Strip touches share the one gesture; a touch on
+    // a sticker already on the picture while another finger is down is ignored, and so is any
+    // touch while such a sticker is picked up.
     struct Case {
         const char* name;
         void (*play)(Canvas& g);
@@ -428,19 +445,84 @@ TEST(CanvasTouch, ASecondFingerSharesTheGestureAndNeverReachesARemovedSticker) {
          },
          1,
          {audio("c_dianji"), audio("c_dianji"), audio("c_delete")}},
-        {"two fingers on one placed sticker",
+        {"two fingers on one placed sticker: it follows the first",
          [](Canvas& g) {
              Sprite* s = g.place(3, {800, 600});
              g.d.down(800, 600, 0);
              g.d.down(810, 610, 1);
              g.d.up(1000, 800, 1);
-             g.d.move(500, 120, 0);
-             g.d.up(500, 120, 0);
-             EXPECT_EQ(s->getPosition(), Vec2(1000, 800));
+             g.d.move(500, 300, 0);
+             g.d.up(500, 400, 0);
+             EXPECT_EQ(s->getPosition(), Vec2(500, 400));
          },
          1,
          {audio("c_dianji")}},
-        {"a second copy taken while the first is still on its thumbnail",
+        {"a placed sticker touched while the strip scrolls",
+         [](Canvas& g) {
+             Sprite* s = g.place(3, {800, 600});
+             g.d.down(300, 20, 0);
+             g.d.move(250, 20, 0);
+             g.d.down(800, 600, 1);
+             g.d.move(100, 20, 0);
+             g.d.up(100, 20, 0);
+             g.d.move(900, 700, 1);
+             g.d.up(900, 700, 1);
+             EXPECT_EQ(s->getPosition(), Vec2(800, 600));
+             EXPECT_EQ(g.stripX(), -200);
+         },
+         1,
+         {audio("c_dianji")}},
+        {"a placed sticker touched while a copy waits on its thumbnail",
+         [](Canvas& g) {
+             Sprite* s = g.place(3, {800, 600});
+             const Vec2 t = g.thumb(6);
+             g.d.down(t.x, t.y, 0);
+             g.d.down(800, 600, 1);
+             g.d.move(t.x - 150, t.y, 0);  // scrolls; only the copy rides
+             g.d.up(t.x - 150, t.y, 0);    // ends the scroll: the copy goes
+             g.d.up(800, 600, 1);
+             EXPECT_EQ(s->getPosition(), Vec2(800, 600));
+         },
+         1,
+         {audio("c_dianji"), audio("c_dianji")}},
+        {"a thumbnail touched while a placed sticker is picked up",
+         [](Canvas& g) {
+             Sprite* s = g.place(3, {800, 600});
+             g.d.down(800, 600, 0);
+             const Vec2 t = g.thumb(6);
+             g.d.tap(t.x, t.y, 1);
+             g.d.move(900, 700, 0);
+             g.d.up(900, 700, 0);
+             EXPECT_EQ(s->getPosition(), Vec2(900, 700));
+         },
+         1,
+         {audio("c_dianji")}},
+        {"a strip touch, then a placed sticker while it waits",
+         [](Canvas& g) {
+             Sprite* s = g.place(3, {800, 600});
+             g.d.down(300, 20, 0);  // on the strip, not yet moved
+             g.d.down(800, 600, 1);
+             g.d.up(810, 120, 1);  // would delete it if it had been taken
+             g.d.up(300, 20, 0);
+             EXPECT_EQ(s->getPosition(), Vec2(800, 600));
+         },
+         1,
+         {audio("c_dianji")}},
+        {"a strip swipe while a new sticker is carried",
+         [](Canvas& g) {
+             const Vec2 a = g.thumb(2);
+             g.d.down(a.x, a.y, 0);
+             g.d.move(a.x, 600, 0);  // now its picture frame, on the picture
+             g.d.down(300, 20, 1);
+             g.d.move(150, 20, 1);  // scrolls; the sticker stays where it is
+             g.d.up(150, 20, 1);
+             ASSERT_EQ(g.stickers().size(), 1u);
+             EXPECT_EQ(g.lastSticker()->getPosition(), Vec2(a.x, 600));
+             g.d.up(a.x, 600, 0);
+         },
+         1,
+         {audio("c_dianji")}},
+        {"two thumbnails at once: the first copy goes",
          [](Canvas& g) {
              const Vec2 a = g.thumb(2), b = g.thumb(3);
              g.d.down(a.x, a.y, 0);
@@ -448,6 +530,19 @@ TEST(CanvasTouch, ASecondFingerSharesTheGestureAndNeverReachesARemovedSticker) {
              g.d.move(b.x + 5, b.y, 1);  // scrolls; copy 3 rides
              g.d.up(b.x + 200, 20, 0);   // ends the scroll: the riding copy goes
              g.d.up(b.x + 5, b.y, 1);
+         },
+         0,
+         {audio("c_dianji"), audio("c_dianji")}},
+        {"two thumbnails at once, the second drawn up",
+         [](Canvas& g) {
+             const Vec2 a = g.thumb(2), b = g.thumb(3);
+             g.d.down(a.x, a.y, 0);
+             g.d.down(b.x, b.y, 1);
+             g.d.move(b.x, 500, 1);
+             g.d.up(b.x, 500, 1);
+             g.d.up(a.x, a.y, 0);
+             ASSERT_EQ(g.stickers().size(), 1u);
+             EXPECT_EQ(g.lastSticker()->getFrameName(), Scene::pictureFrame(3));
          },
          1,
          {audio("c_dianji"), audio("c_dianji")}},

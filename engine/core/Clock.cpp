@@ -1,12 +1,24 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
 namespace engine {
 
+namespace {
+// A run's simulated time is counted in hours; past a million years it no longer moves the
+// clock, so the sum below stays far inside int64.
+constexpr double kLongestSimulated = 3.2e13;
+}  // namespace
+
+Clock::Clock(std::optional<int64_t> fixedStart) {
+    if (fixedStart) fixed_ = std::clamp(*fixedStart, kEarliestFixedStart, kLatestFixedStart);
+}
+
 int64_t Clock::nowSeconds() const {
-    if (fixed_) return *fixed_ + int64_t(std::floor(simulated_ + 1e-9));
+    if (fixed_)
+        return *fixed_ + int64_t(std::floor(std::min(simulated_, kLongestSimulated) + 1e-9));
     return int64_t(std::time(nullptr));
 }
 

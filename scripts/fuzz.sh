@@ -4,8 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target plist_fuzz armature_fuzz particle_fuzz product_list_fuzz
-for name in plist armature particle product_list; do
+targets=(plist armature particle product_list script options)
+cmake --build --preset fuzz --target "${targets[@]/%/_fuzz}"
+for name in "${targets[@]}"; do
   work=$(mktemp -d)
   cp fuzz/corpus/$name/* "$work"/
   echo "fuzzing $name for ${seconds}s"

@@ -71,6 +71,10 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
         error = SDL_GetError();
         return false;
     }
+    // A software renderer's picture goes to the screen as it is (MIT-SHM on X11), not through
+    // an OpenGL texture: there is a software renderer only where OpenGL is slow or missing, and
+    // Mesa's CPU rasteriser doubles the cost of every frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdl_) sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!sdl_) {

@@ -6,12 +6,6 @@
 
 namespace engine {
 
-namespace {
-// A run's simulated time is counted in hours; past a million years it no longer moves the
-// clock, so the sum below stays far inside int64.
-constexpr double kLongestSimulated = 3.2e13;
-}  // namespace
-
 Clock::Clock(std::optional<int64_t> fixedStart) {
     if (fixedStart) fixed_ = std::clamp(*fixedStart, kEarliestFixedStart, kLatestFixedStart);
 }

@@ -12,6 +12,9 @@ public:
     // simulated time added, seconds far inside int64 stay exact and never overflow.
     static constexpr int64_t kEarliestFixedStart = 0;
     static constexpr int64_t kLatestFixedStart = 253402300799;
+    // A run's simulated time is counted in hours; beyond a million years it no longer moves a
+    // fixed clock, so the sum stays far inside int64.
+    static constexpr double kLongestSimulated = 3.2e13;
     static bool isValidFixedStart(int64_t seconds) {
         return seconds >= kEarliestFixedStart && seconds <= kLatestFixedStart;
     }

@@ -85,10 +85,9 @@ bool DesktopWindow::open(const std::string& title, int width, int height, bool f
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(sdl_, &info) == 0) {
         accelerated_ = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-        vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
         rendererName_ = info.name ? info.name : "";
     }
-    // Linear filtering is free on a GPU but triples a software renderer's frame.
+    // Linear filtering is free on a GPU but nearly triples a software renderer's frame.
     renderer_ = std::make_unique<SdlRenderer>(sdl_, /*smooth=*/accelerated_);
     return true;
 }

@@ -27,9 +27,9 @@ public:
     // Window size (input coordinates) and drawable size (pixels); they differ on high-DPI screens.
     void windowSize(int& width, int& height) const;
     void pixelSize(int& width, int& height) const;
-    // As the renderer reports itself, not as it was asked for.
+    // As the renderer reports itself, not as it was asked for. Whether it has vsync does not
+    // matter: the loop paces itself either way.
     bool isAccelerated() const { return accelerated_; }
-    bool hasVsync() const { return vsync_; }
     const std::string& rendererName() const { return rendererName_; }
     // The refresh rate of the display the window is on; 0 when the display does not say.
     double refreshRate() const;
@@ -46,7 +46,6 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool accelerated_ = false;
-    bool vsync_ = false;
     std::string rendererName_;
     int windowedWidth_ = 0, windowedHeight_ = 0;
     bool videoStarted_ = false;

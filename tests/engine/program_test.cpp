@@ -370,12 +370,13 @@ TEST_F(BinaryTest, ScriptMistakesEndTheRunWithTheLineNumber) {
 TEST_F(BinaryTest, WithoutADisplayItSaysHowToRunHeadlessAndEnds) {
     writeScript("wait 0.1\n");
     // SDL's own default with no display, and its drivers that show nothing. `timeout` turns a
-    // window nobody sees, running for ever, into a failure.
+    // window nobody sees, running for ever, into a failure. Without XDG_RUNTIME_DIR no Wayland
+    // compositor of the machine running the test can be found either.
     for (const char* driver : {"", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
         SCOPED_TRACE(driver);
         Outcome o = run("--script script.txt" + writable(),
                         std::string("timeout 20 env -u SDL_VIDEODRIVER -u DISPLAY ") +
-                            "-u WAYLAND_DISPLAY " + driver);
+                            "-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + driver);
         EXPECT_EQ(o.code, 1);
         EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
         EXPECT_NE(o.err.find("pellamoor --headless --script FILE"), std::string::npos) << o.err;

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-20}
-targets=(plist armature particle product_list picture store atlas layout)
+targets=(plist armature particle product_list picture store atlas layout script options)
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]/%/_fuzz}" picture_seeds
 for name in "${targets[@]}"; do

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when all are present.
+#   install-deps.sh        everything: the game, its tests, benchmarks, fuzzing and CI checks
+#   install-deps.sh game   only what building and playing the game needs (`make play`)
 set -euo pipefail
-packages=(
-  build-essential cmake ninja-build pkg-config git
+game=(
+  build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libcairo2-dev libpng-dev libjpeg-dev zlib1g-dev libmp3lame-dev espeak-ng
-  libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-  openjdk-17-jdk-headless
+  libcairo2-dev libpng-dev libjpeg-dev libmp3lame-dev espeak-ng
 )
+tooling=(
+  git libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+  zlib1g-dev openjdk-17-jdk-headless xvfb appstream desktop-file-utils
+)
+packages=("${game[@]}")
+[ "${1:-all}" = game ] || packages+=("${tooling[@]}")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -22,6 +22,10 @@ public:
     virtual void stopAllEffects() = 0;
     virtual void setEffectsVolume(double v) = 0;
     virtual void unloadEffect(const std::string& fullPath) = 0;
+    // The program is out of sight: hold whatever sounds, and later go on with exactly that.
+    // Not the game's calls, so they are neither recorded nor traced.
+    virtual void suspend() {}
+    virtual void resume() {}
 };
 
 // Decodes nothing; for tests and headless runs.
@@ -72,6 +76,10 @@ public:
     void setEffectsVolume(double v);
     double getEffectsVolume() const { return effectsVolume_; }
     void unloadEffect(const std::string& path);
+
+    // The program went out of sight and came back (see AudioBackend::suspend).
+    void suspend() { backend_->suspend(); }
+    void resume() { backend_->resume(); }
 
     const std::vector<AudioCall>& calls() const { return calls_; }
     void clearCalls() { calls_.clear(); }

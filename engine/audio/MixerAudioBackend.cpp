@@ -181,6 +181,29 @@ void MixerAudioBackend::unloadEffect(const std::string& fullPath) {
     effects_.erase(it);
 }
 
+void MixerAudioBackend::suspend() {
+    if (!open_ || suspended_) return;
+    suspended_ = true;
+    heldMusic_ = isMusicStreaming();
+    if (heldMusic_) Mix_PauseMusic();
+    heldChannels_.clear();
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (Mix_Playing(ch) && !Mix_Paused(ch)) {
+            heldChannels_.push_back(ch);
+            Mix_Pause(ch);
+        }
+    }
+}
+
+void MixerAudioBackend::resume() {
+    if (!open_ || !suspended_) return;
+    suspended_ = false;
+    if (heldMusic_ && Mix_PausedMusic()) Mix_ResumeMusic();
+    for (int ch : heldChannels_) Mix_Resume(ch);
+    heldChannels_.clear();
+    heldMusic_ = false;
+}
+
 bool MixerAudioBackend::isMusicStreaming() const {
     return open_ && Mix_PlayingMusic() && !Mix_PausedMusic();
 }
@@ -188,5 +211,7 @@ bool MixerAudioBackend::isMusicStreaming() const {
 bool MixerAudioBackend::isMusicPaused() const { return open_ && Mix_PausedMusic(); }
 
 int MixerAudioBackend::effectsPlaying() const { return open_ ? Mix_Playing(-1) : 0; }
+
+int MixerAudioBackend::effectsPaused() const { return open_ ? Mix_Paused(-1) : 0; }
 
 }  // namespace engine

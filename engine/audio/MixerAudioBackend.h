@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 
@@ -34,11 +35,14 @@ public:
     void stopAllEffects() override;
     void setEffectsVolume(double v) override;
     void unloadEffect(const std::string& fullPath) override;
+    void suspend() override;
+    void resume() override;
 
     // What the mixer is doing now, for tests.
     bool isMusicStreaming() const;  // a track is playing and not paused
     bool isMusicPaused() const;
-    int effectsPlaying() const;
+    int effectsPlaying() const;  // paused ones included, as SDL_mixer counts them
+    int effectsPaused() const;
     size_t loadedMusicCount() const { return music_.size(); }
     size_t loadedEffectCount() const { return effects_.size(); }
 
@@ -53,6 +57,10 @@ private:
     std::set<std::string> undecodable_;  // reported once, then skipped quietly
     std::string currentMusic_;
     int lastEffectId_ = 0;
+    // What suspend() held, so that resume() starts only that, not what the game paused.
+    bool suspended_ = false;
+    bool heldMusic_ = false;
+    std::vector<int> heldChannels_;
 };
 
 }  // namespace engine

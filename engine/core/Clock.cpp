@@ -1,12 +1,18 @@
 #include "engine/core/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
 namespace engine {
 
+Clock::Clock(std::optional<int64_t> fixedStart) {
+    if (fixedStart) fixed_ = std::clamp(*fixedStart, kEarliestFixedStart, kLatestFixedStart);
+}
+
 int64_t Clock::nowSeconds() const {
-    if (fixed_) return *fixed_ + int64_t(std::floor(simulated_ + 1e-9));
+    if (fixed_)
+        return *fixed_ + int64_t(std::floor(std::min(simulated_, kLongestSimulated) + 1e-9));
     return int64_t(std::time(nullptr));
 }
 

@@ -8,8 +8,20 @@ namespace engine {
 
 class Clock {
 public:
-    // A fixed clock starts at `fixedStart` and advances only with simulated time.
-    explicit Clock(std::optional<int64_t> fixedStart = std::nullopt) : fixed_(fixedStart) {}
+    // The fixed starts a run may ask for: the epoch to the last second of the year 9999. With
+    // simulated time added, seconds far inside int64 stay exact and never overflow.
+    static constexpr int64_t kEarliestFixedStart = 0;
+    static constexpr int64_t kLatestFixedStart = 253402300799;
+    // A run's simulated time is counted in hours; beyond a million years it no longer moves a
+    // fixed clock, so the sum stays far inside int64.
+    static constexpr double kLongestSimulated = 3.2e13;
+    static bool isValidFixedStart(int64_t seconds) {
+        return seconds >= kEarliestFixedStart && seconds <= kLatestFixedStart;
+    }
+
+    // A fixed clock starts at `fixedStart` (clamped to the range above) and advances only with
+    // simulated time.
+    explicit Clock(std::optional<int64_t> fixedStart = std::nullopt);
     int64_t nowSeconds() const;
     void advance(double seconds) { simulated_ += seconds; }
     bool isFixed() const { return fixed_.has_value(); }

@@ -9,6 +9,7 @@ namespace engine {
 
 struct DesktopOptions {
     bool headless = false;
+    bool fullscreen = false;
     int width = 0, height = 0;  // 0: the mode's default size
     std::string scriptPath;
     bool android = false;
@@ -18,6 +19,7 @@ struct DesktopOptions {
     std::string resourceRoot;
     bool trace = false;
     bool help = false;
+    bool version = false;
 
     static constexpr int kHeadlessWidth = 2280, kHeadlessHeight = 1280;
     static constexpr int kWindowWidth = 1280, kWindowHeight = 720;
@@ -27,10 +29,12 @@ struct DesktopOptions {
     }
 };
 
-// Parses the arguments after the program name; false with a one-line reason for a bad one.
+// Parses the arguments after the program name ("--name value" or "--name=value"); false with
+// a one-line reason for a bad one.
 bool parseDesktopOptions(const std::vector<std::string>& args, DesktopOptions& options,
                          std::string& error);
 
-std::string desktopUsage(const std::string& program);
+// The --help text; `dataName` is the program's folder name under share/ and the data folder.
+std::string desktopUsage(const std::string& program, const std::string& dataName);
 
 }  // namespace engine

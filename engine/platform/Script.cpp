@@ -73,6 +73,11 @@ bool parseLine(LineParser& parser, int line, std::vector<ScriptStep>& out) {
             parser.error = "wait cannot go back in time";
             return false;
         }
+        if (n[0] > ParsedScript::kLongestWait) {
+            parser.error = "wait takes at most " + std::to_string(int(ParsedScript::kLongestWait)) +
+                           " seconds";
+            return false;
+        }
         out.push_back(wait(n[0], line));
     } else if (command == "tap") {
         if (!parser.numbers(2, n)) return false;

@@ -1,7 +1,7 @@
 #pragma once
 // Timed input for the desktop program: one command a line, "#" starts a comment.
 //
-//   wait 4.5              advance time by 4.5 s
+//   wait 4.5              advance time by 4.5 s (at most a day: 86400)
 //   tap X Y               touch down and up at once
 //   down X Y | move X Y | up X Y
 //   swipe X1 Y1 X2 Y2     down, ten moves over 0.2 s, up (the one command besides wait
@@ -30,6 +30,10 @@ struct ScriptStep {
 };
 
 struct ParsedScript {
+    // A headless run steps a wait in frames of 1/60 s, so a day is already five million frames;
+    // anything longer is a mistake that would never end.
+    static constexpr double kLongestWait = 86400;
+
     std::vector<ScriptStep> steps;
     int errorLine = 0;  // 0: no error
     std::string error;

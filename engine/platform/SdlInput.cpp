@@ -27,6 +27,13 @@ KeyCode keyCodeForSdlKey(int32_t sdlKey) {
     }
 }
 
+bool isFullscreenKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    const SDL_Keycode sym = e.key.keysym.sym;
+    if (sym == SDLK_F11) return true;
+    return (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+}
+
 void SdlInput::setWindowSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);

@@ -1,7 +1,10 @@
 #pragma once
 // SDL input as engine input: the mouse is one touch (id 0), each finger its own touch
 // (ids from 1), positions in design units with y up; Escape and the Android back key are
-// Back, the menu key is Menu.
+// Back, the menu key is Menu. Points are kept on the window: a mouse held down and dragged out
+// of it goes on reporting, but a touch screen has no point beyond its edge, and no game
+// expects one.
+#include <algorithm>
 #include <cstdint>
 #include <map>
 
@@ -20,6 +23,9 @@ Vec2 windowToDesign(double x, double y, int windowHeight);
 
 KeyCode keyCodeForSdlKey(int32_t sdlKey);
 
+// F11, or Alt with Enter: the keys that switch fullscreen. They are the window's, not the game's.
+bool isFullscreenKey(const SDL_Event& event);
+
 class SdlInput {
 public:
     static constexpr int kMouseTouchId = 0;
@@ -33,9 +39,12 @@ public:
     size_t activeTouches() const { return fingers_.size() + (mouseDown_ ? 1 : 0); }
 
 private:
-    Vec2 mousePoint(int x, int y) const { return windowToDesign(x, y, height_); }
+    Vec2 mousePoint(int x, int y) const {
+        return windowToDesign(std::clamp(x, 0, width_), std::clamp(y, 0, height_), height_);
+    }
     Vec2 fingerPoint(float x, float y) const {
-        return windowToDesign(double(x) * width_, double(y) * height_, height_);
+        return windowToDesign(std::clamp(double(x), 0.0, 1.0) * width_,
+                              std::clamp(double(y), 0.0, 1.0) * height_, height_);
     }
     int fingerId(int64_t sdlFinger);
 

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
                       config::kDesignHeight == engine::Director::kDesignHeight &&
                       config::kFixedHeight && config::kLandscape,
                   "the engine's director is built for this design space");
-    return engine::runDesktop(argc, argv, [](engine::Runtime&) {
+    const engine::DesktopAppInfo app{config::kAppTitle, config::kAppDataName, PELLAMOOR_VERSION,
+                                     config::kWindowIcon};
+    return engine::runDesktop(argc, argv, app, [](engine::Runtime&) {
         resetRunState();
         MyApp app;
         app.run();

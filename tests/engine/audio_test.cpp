@@ -3,7 +3,6 @@
 #include "engine/audio/Audio.h"
 
 #include <gtest/gtest.h>
-#include <lame/lame.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "Tone.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Console.h"
@@ -20,28 +20,10 @@
 #include "support/Driver.h"
 
 using namespace engine;
+using testkit::writeMp3;
 namespace fs = std::filesystem;
 
 namespace {
-
-// A mono sine tone of `seconds`, encoded as MP3.
-void writeMp3(const std::string& path, double seconds) {
-    const int rate = 22050;
-    lame_t lame = lame_init();
-    lame_set_in_samplerate(lame, rate);
-    lame_set_num_channels(lame, 1);
-    lame_set_mode(lame, MONO);
-    lame_set_brate(lame, 32);
-    lame_init_params(lame);
-    std::vector<short> pcm(size_t(rate * seconds));
-    for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = short(6000 * std::sin(i * 0.06));
-    std::vector<unsigned char> mp3(pcm.size() * 5 / 4 + 7200);
-    int n = lame_encode_buffer(lame, pcm.data(), pcm.data(), int(pcm.size()), mp3.data(),
-                               int(mp3.size()));
-    n += lame_encode_flush(lame, mp3.data() + n, int(mp3.size()) - n);
-    lame_close(lame);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<char*>(mp3.data()), n);
-}
 
 struct BackendCall {
     std::string op, fullPath = {};
@@ -233,6 +215,31 @@ TEST_F(MixerBackend, MixesEffectsAndUnloadsThemEvenWhilePlaying) {
     mixer.unloadEffect(tune);
     EXPECT_EQ(mixer.effectsPlaying(), 0);
     EXPECT_EQ(mixer.loadedEffectCount(), 1u);
+}
+
+TEST_F(MixerBackend, SuspendedItHoldsWhatSoundsAndResumesOnlyThat) {
+    MixerAudioBackend mixer;
+    ASSERT_TRUE(mixer.isAvailable());
+    mixer.playMusic(tune, true);
+    mixer.playEffect(tune, true);
+    mixer.playEffect(other, true);
+    mixer.suspend();
+    mixer.suspend();  // twice is once
+    EXPECT_TRUE(mixer.isMusicPaused());
+    EXPECT_EQ(mixer.effectsPaused(), 2);
+    mixer.resume();
+    EXPECT_TRUE(mixer.isMusicStreaming());
+    EXPECT_EQ(mixer.effectsPaused(), 0);
+    EXPECT_EQ(mixer.effectsPlaying(), 2);
+    mixer.resume();
+    EXPECT_TRUE(mixer.isMusicStreaming());
+
+    // Music the game had paused stays paused when the program comes back.
+    mixer.pauseMusic();
+    mixer.suspend();
+    mixer.resume();
+    EXPECT_TRUE(mixer.isMusicPaused());
+    EXPECT_EQ(mixer.effectsPaused(), 0);
 }
 
 TEST_F(MixerBackend, AFileThatDoesNotDecodeIsOneLineAndSilence) {

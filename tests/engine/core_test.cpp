@@ -33,6 +33,26 @@ TEST(Runtime, FixedClockAdvancesWithSimulatedTimeOnly) {
     EXPECT_EQ(deviceClock().nowSeconds(), 1501035414);
 }
 
+TEST(Clock, AFixedStartStaysInItsRangeAndNeverOverflows) {
+    // Whatever a caller hands it (the command line refuses these), the sum with simulated
+    // time stays well inside int64: under UBSan an overflow here fails the run.
+    const struct Case {
+        int64_t start;
+        double simulated;
+        int64_t expected;
+    } cases[] = {
+        {Clock::kLatestFixedStart, 1.5, Clock::kLatestFixedStart + 1},
+        {INT64_MAX, 0, Clock::kLatestFixedStart},
+        {INT64_MIN, 2, Clock::kEarliestFixedStart + 2},
+        {0, 1e300, int64_t(Clock::kLongestSimulated)},
+    };
+    for (const auto& c : cases) {
+        Clock clock(c.start);
+        clock.advance(c.simulated);
+        EXPECT_EQ(clock.nowSeconds(), c.expected) << c.start;
+    }
+}
+
 TEST(Runtime, RandomDrawCoversBothEndsAndIsReproducible) {
     Driver d;
     rng().seed(42);

@@ -95,6 +95,23 @@ TEST_F(InputTest, EachFingerIsItsOwnTouchAndNotAlsoAMouse) {
                                         "ended 1 1138,640", "began 1 2276,0"}));
 }
 
+TEST_F(InputTest, PointsOffTheScreenArriveAtItsEdge) {
+    // A mouse held down and dragged out of the window keeps reporting, past every edge.
+    input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 360));
+    input.handle(mouseMotion(-500, 360));
+    input.handle(mouseMotion(5000, -40));
+    input.handle(mouseMotion(300, 9000));
+    input.handle(mouseButton(SDL_MOUSEBUTTONUP, -20, -20));
+    // Fingers are reported on the window too, yet SDL may hand out a point just beyond it.
+    input.handle(finger(SDL_FINGERDOWN, 9, 0.5f, 0.5f));
+    input.handle(finger(SDL_FINGERMOTION, 9, 1.25f, -0.5f));
+    input.handle(finger(SDL_FINGERUP, 9, -0.1f, 1.1f));
+    EXPECT_EQ(whats(records),
+              (std::vector<std::string>{"began 0 1138,640", "moved 0 0,640", "moved 0 2276,1280",
+                                        "moved 0 533,0", "ended 0 0,1280", "began 1 1138,640",
+                                        "moved 1 2276,1280", "ended 1 0,0"}));
+}
+
 TEST_F(InputTest, LosingFocusCancelsTouchesInProgress) {
     input.handle(mouseButton(SDL_MOUSEBUTTONDOWN, 0, 720));
     input.handle(finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "InputRecorder.h"
+#include "ProgramKit.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -57,12 +58,40 @@ TEST(DesktopOptions, ReadTheCommandLine) {
     EXPECT_EQ(headless.screenHeight(), 1280);
 }
 
+TEST(DesktopOptions, TakeTheirValueAfterAnEqualsSignToo) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(parseDesktopOptions(
+        {"--size=1600x900", "--script=a=b.txt", "--clock=0", "--res=", "--fullscreen", "--version"},
+        o, error))
+        << error;
+    EXPECT_EQ(o.screenWidth(), 1600);
+    EXPECT_EQ(o.scriptPath, "a=b.txt") << "only the first = splits";
+    EXPECT_EQ(o.clock, 0);
+    EXPECT_EQ(o.resourceRoot, "");
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.version);
+    EXPECT_FALSE(o.headless);
+}
+
 TEST(DesktopOptions, RefuseWhatTheyDoNotKnow) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{"--fast"}, "unknown option '--fast'"}, {{"--size"}, "--size needs a value"},
-        {{"--size", "1600"}, "--size wants"},    {{"--size", "0x900"}, "--size wants"},
-        {{"--size", "16x9x2"}, "--size wants"},  {{"--platform", "ios"}, "--platform knows"},
-        {{"--clock", "soon"}, "--clock wants"},  {{"--script"}, "--script needs a value"},
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"--size"}, "--size needs a value"},
+        {{"--size", "1600"}, "--size wants"},
+        {{"--size", "0x900"}, "--size wants"},
+        {{"--size", "16x9x2"}, "--size wants"},
+        {{"--size="}, "--size wants"},
+        {{"--platform", "ios"}, "--platform knows"},
+        {{"--clock", "soon"}, "--clock wants"},
+        {{"--script"}, "--script needs a value"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fast=1"}, "unknown option '--fast'"},
+        // Seconds the device clock could not add simulated time to without overflowing.
+        {{"--clock", "9223372036854775807"}, "--clock wants"},
+        {{"--clock", "99999999999999999999"}, "--clock wants"},
+        {{"--clock", "253402300800"}, "from 0 to 253402300799"},
+        {{"--clock=-1"}, "--clock wants"},
     };
     for (const auto& [args, message] : cases) {
         DesktopOptions o;
@@ -154,6 +183,9 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
         {"key home\n", 1, "key takes back or menu"},
         {"shot\n", 1, "shot takes one file name"},
         {"wait nan\n", 1, "'nan' is not a number"},
+        {"wait inf\n", 1, "'inf' is not a number"},
+        {"wait 1\nwait 1e300\n", 2, "wait takes at most 86400 seconds"},
+        {"wait 86400.001\n", 1, "wait takes at most 86400 seconds"},
     };
     for (const auto& [text, line, message] : cases) {
         ParsedScript script = parseScript(text);
@@ -162,6 +194,7 @@ TEST(Script, AMalformedLineIsReportedWithItsNumber) {
         EXPECT_EQ(script.error, message) << text;
         EXPECT_TRUE(script.steps.empty());
     }
+    EXPECT_TRUE(parseScript("wait 86400\n").ok()) << "a whole day is the longest wait";
 }
 
 TEST(ScriptPlayer, StepsFallDueAsTimePasses) {
@@ -187,73 +220,7 @@ TEST(ScriptPlayer, StepsFallDueAsTimePasses) {
 
 // --- the program, in this process ---
 
-namespace {
-
-struct Args {
-    std::vector<std::string> words;
-    std::vector<char*> argv;
-    explicit Args(std::vector<std::string> w) : words(std::move(w)) {
-        words.insert(words.begin(), "pellamoor");
-        for (auto& s : words) argv.push_back(s.data());
-        argv.push_back(nullptr);
-    }
-    int run(const StartGame& start) { return runDesktop(int(words.size()), argv.data(), start); }
-};
-
-class ProgramTest : public ::testing::Test {
-protected:
-    std::string dir = testkit::makeTempDir("pellamoor-program");
-    ~ProgramTest() override { fs::remove_all(dir); }
-
-    std::string writeScript(const std::string& text) {
-        std::string path = dir + "script.txt";
-        std::ofstream(path) << text;
-        return path;
-    }
-
-    static bool pictureSize(const std::string& path, int& w, int& h) {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return false;
-        w = s->w;
-        h = s->h;
-        SDL_FreeSurface(s);
-        return true;
-    }
-    static Color4B pictureCentre(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return {0, 0, 0, 0};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        Color4B c;
-        Uint32 v = static_cast<Uint32*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
-        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-        SDL_FreeSurface(s);
-        return c;
-    }
-};
-
-// A scene that records its input over a green background and notes every frame's length.
-struct Recording {
-    std::vector<testkit::InputRecord> input;
-    double longestFrame = 0;
-    double endTime = 0;
-    int frames = 0;
-};
-
-std::shared_ptr<Scene> recordingScene(Recording& rec) {
-    auto scene = std::make_shared<testkit::InputRecorderScene>(rec.input);
-    scene->addChild(LayerColor::create({0, 200, 0, 255}));
-    scene->schedule(
-        [&rec](double dt) {
-            rec.longestFrame = std::max(rec.longestFrame, dt);
-            rec.endTime = runtime().simulatedTime();
-            ++rec.frames;
-        },
-        "frames");
-    return scene;
-}
-
-}  // namespace
+using namespace programkit;
 
 TEST_F(ProgramTest, HeadlessRunsTheScriptOnSimulatedTimeAndExits) {
     const std::string shot = dir + "frame.png";
@@ -266,7 +233,7 @@ TEST_F(ProgramTest, HeadlessRunsTheScriptOnSimulatedTimeAndExits) {
         "shot " +
         shot + "\n");
     Recording rec;
-    Args args({"--headless", "--size", "1140x640", "--script", script});
+    Args args({"--headless", "--size", "1140x640", "--script", script, "--res", dir});
     EXPECT_EQ(args.run([&](Runtime& rt) { rt.director().runWithScene(recordingScene(rec)); }), 0);
 
     std::vector<std::string> expected = {"began 0 100,200", "ended 0 100,200", "began 0 0,0"};
@@ -348,47 +315,8 @@ TEST_F(ProgramTest, ABadScriptStopsTheRunBeforeTheGameStarts) {
 }
 
 TEST_F(ProgramTest, AnErrorInTheGamesStartIsReportedAndTheRunGoesOn) {
-    Args args({"--headless", "--script", writeScript("wait 0.1\n")});
+    Args args({"--headless", "--script", writeScript("wait 0.1\n"), "--res", dir});
     EXPECT_EQ(args.run([](Runtime&) { throw std::runtime_error("no first scene"); }), 0);
-}
-
-TEST_F(ProgramTest, AWindowFollowsRealTimeAndDrawsEveryFrame) {
-    // SDL's dummy video driver: a real window loop with no display, on the software renderer.
-    const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const std::string savedDriver = driver ? driver : "";
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const std::string shot = dir + "window.png";
-    Recording rec;
-    Args args({"--script", writeScript("wait 0.1\ntap 10 20\nshot " + shot + "\n"), "--writable",
-               dir, "--res", dir});
-    int code = args.run([&](Runtime& rt) {
-        auto scene = recordingScene(rec);
-        // Closing the window ends the program; half a second in, the test closes it.
-        scene->scheduleOnce(
-            [](double) {
-                SDL_Event quit{};
-                quit.type = SDL_QUIT;
-                SDL_PushEvent(&quit);
-            },
-            0.5, "close");
-        rt.director().runWithScene(scene);
-    });
-    if (savedDriver.empty())
-        unsetenv("SDL_VIDEODRIVER");
-    else
-        setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
-
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(whats(rec.input), (std::vector<std::string>{"began 0 10,20", "ended 0 10,20"}));
-    EXPECT_GE(rec.input.at(0).time, 0.1 - 1e-9);
-    EXPECT_GE(rec.endTime, 0.5);
-    EXPECT_GT(rec.frames, 1);
-    EXPECT_LE(rec.longestFrame, 0.1 + 1e-9) << "a real frame is clamped";
-    int w = 0, h = 0;
-    ASSERT_TRUE(pictureSize(shot, w, h));
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
-    EXPECT_EQ(pictureCentre(shot).g, 200);
 }
 
 // --- the binary ---
@@ -402,10 +330,11 @@ struct Outcome {
 
 class BinaryTest : public ProgramTest {
 protected:
-    Outcome run(const std::string& args, const std::string& env = "") {
+    Outcome run(const std::string& args, const std::string& env = "",
+                const std::string& program = "'" PELLAMOOR_PROGRAM "'") {
         const std::string out = dir + "stdout.txt", err = dir + "stderr.txt";
-        const std::string command = "cd " + dir + " && " + env + " '" PELLAMOOR_PROGRAM "' " +
-                                    args + " >" + out + " 2>" + err + " </dev/null";
+        const std::string command = "cd " + dir + " && " + env + " " + program + " " + args + " >" +
+                                    out + " 2>" + err + " </dev/null";
         int status = std::system(command.c_str());
         Outcome o;
         o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -440,20 +369,57 @@ TEST_F(BinaryTest, ScriptMistakesEndTheRunWithTheLineNumber) {
     EXPECT_NE(missing.err.find("cannot read script absent.txt"), std::string::npos) << missing.err;
 }
 
-TEST_F(BinaryTest, WithoutADisplayItSaysHowToRunHeadless) {
+TEST_F(BinaryTest, WithoutADisplayItSaysHowToRunHeadlessAndEnds) {
     writeScript("wait 0.1\n");
-    Outcome o = run("--script script.txt" + writable(),
-                    "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
-    EXPECT_EQ(o.code, 1);
-    EXPECT_NE(o.err.find("--headless"), std::string::npos) << o.err;
+    // SDL's own default with no display, and its drivers that show nothing. `timeout` turns a
+    // window nobody sees, running for ever, into a failure. Without XDG_RUNTIME_DIR no Wayland
+    // compositor of the machine running the test can be found either.
+    for (const char* driver : {"", "SDL_VIDEODRIVER=offscreen", "SDL_VIDEODRIVER=dummy"}) {
+        SCOPED_TRACE(driver);
+        Outcome o = run("--script script.txt" + writable(),
+                        std::string("timeout 20 env -u SDL_VIDEODRIVER -u DISPLAY ") +
+                            "-u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " + driver);
+        EXPECT_EQ(o.code, 1);
+        EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1) << o.err;
+        EXPECT_NE(o.err.find("pellamoor --headless --script FILE"), std::string::npos) << o.err;
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST_F(BinaryTest, WithoutItsResourcesItNamesWhereItLooked) {
+    // A copy of the program alone in a prefix: no res/ beside it, no share/pellamoor/res.
+    fs::create_directories(dir + "opt/bin");
+    fs::copy_file(PELLAMOOR_PROGRAM, dir + "opt/bin/pellamoor");
+    writeScript("wait 0.1\n");
+    const std::string program = "'" + dir + "opt/bin/pellamoor'";
+    Outcome o = run("--headless --script script.txt" + writable(), "", program);
+    EXPECT_EQ(o.code, 2);
+    EXPECT_EQ(o.err, "pellamoor: no resources in " + dir + "opt/bin/res or " + dir +
+                         "opt/share/pellamoor/res; name their folder with --res DIR\n");
+    EXPECT_FALSE(fs::exists(dir + "data")) << "nothing written";
+
+    // Installed beside a share folder, it finds them there.
+    fs::create_directories(dir + "opt/share/pellamoor/res");
+    EXPECT_EQ(run("--headless --script script.txt" + writable(), "", program).code, 0);
+    EXPECT_EQ(run("--headless --res " + dir + "nowhere --script script.txt", "", program).code, 2);
 }
 
 TEST_F(BinaryTest, OptionsItDoesNotKnowShowTheUsage) {
-    Outcome bad = run("--fullscreen");
+    Outcome bad = run("--fast");
     EXPECT_EQ(bad.code, 2);
-    EXPECT_NE(bad.err.find("unknown option '--fullscreen'"), std::string::npos);
+    EXPECT_NE(bad.err.find("unknown option '--fast'"), std::string::npos);
     EXPECT_NE(bad.err.find("--headless"), std::string::npos);
     Outcome help = run("--help");
     EXPECT_EQ(help.code, 0);
-    EXPECT_NE(help.out.find("--script FILE"), std::string::npos);
+    for (const char* says : {"--script FILE", "--fullscreen", "--version", "F11 or Alt+Enter",
+                             "0 to 253402300799", "--option=VALUE", "Escape is back"})
+        EXPECT_NE(help.out.find(says), std::string::npos) << says;
+}
+
+TEST_F(BinaryTest, VersionIsOneLineAndNothingElse) {
+    Outcome o = run("--version" + writable());
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out, "pellamoor " PELLAMOOR_VERSION "\n");
+    EXPECT_EQ(o.err, "");
+    EXPECT_FALSE(fs::exists(dir + "data"));
 }

@@ -1,5 +1,6 @@
 #include "QuizContent.h"
 #include "Tasks.h"
+#include "config/Config.h"
 
 namespace assetgen {
 
@@ -44,6 +45,7 @@ const std::vector<std::string>& literalPaths() {
             "question/audio/star.mp3",
             "more/board.png",
             "more/icon_default.png",
+            config::kWindowIcon,
         };
         for (const auto& q : questionTimings()) {
             const std::string n = std::to_string(q.id);

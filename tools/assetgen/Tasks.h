@@ -33,6 +33,7 @@ void addPintuTasks(Tasks& tasks);
 void addCanvasTasks(Tasks& tasks);
 void addQuestionTasks(Tasks& tasks);
 void addMoreTasks(Tasks& tasks);
+void addIconTasks(Tasks& tasks);
 
 // Literal paths the game names in code rather than through R; the driver checks them too.
 const std::vector<std::string>& literalPaths();

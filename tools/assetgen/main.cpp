@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
     addCanvasTasks(tasks);
     addQuestionTasks(tasks);
     addMoreTasks(tasks);
+    addIconTasks(tasks);
 
     if (!runAll(tasks, out, jobs) || !verify(staging)) {
         std::fprintf(stderr, "assetgen: generation failed; %s left as it was\n",

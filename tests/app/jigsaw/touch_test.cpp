@@ -1,7 +1,12 @@
-// Taking, dragging, snapping and releasing pieces.
+// Taking, dragging, snapping and releasing pieces, by the headless driver's touches and by the
+// mouse in a window.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/jigsaw/JigsawKit.h"
+#include "engine/platform/SdlInput.h"
 
 using namespace jigsawkit;
 
@@ -190,4 +195,63 @@ TEST(JigsawTouch, NeverSnapsOnBeganOrEnded) {
     g.d.down(g.slot(i).x, g.slot(i).y);
     g.d.move(g.slot(i).x + 1, g.slot(i).y);
     EXPECT_TRUE(g.placed(i));
+}
+
+// The mouse in a window: a piece dragged out past any edge of the window and let go there.
+TEST(JigsawTouch, APieceLetGoPastTheWindowEdgeStaysWithinReachAndThePuzzleStillEnds) {
+    // 1140 x 640 window pixels show the 2280 x 1280 design: two units a pixel, y down.
+    auto mouse = [](Uint32 type, Vec2 design) {
+        SDL_Event e{};
+        e.type = type;
+        const int x = int(std::lround(design.x / 2)), y = int(std::lround((1280 - design.y) / 2));
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        return e;
+    };
+    const struct Case {
+        const char* edge;
+        Vec2 outside;  // where the mouse is let go, in design units beyond the window
+        Vec2 edgePoint;
+    } cases[] = {
+        {"left", {-300, 640}, {0, 640}},
+        {"right", {2800, 640}, {2280, 640}},
+        {"top", {1140, 1700}, {1140, 1280}},
+        {"bottom", {1140, -900}, {1140, 0}},
+    };
+    const int i = 20;  // drawn on top wherever it lies
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edge);
+        Game g;
+        g.toPlay();
+        engine::SdlInput input(g.d.rt());
+        input.setWindowSize(1140, 640);
+        const Vec2 from = g.piece(i).getPosition();
+        input.handle(mouse(SDL_MOUSEBUTTONDOWN, from));
+        ASSERT_EQ(g.game().currentTag(), i);
+        input.handle(mouse(SDL_MOUSEMOTION, (from + c.outside) * 0.5));
+        input.handle(mouse(SDL_MOUSEMOTION, c.outside));
+        input.handle(mouse(SDL_MOUSEBUTTONUP, c.outside));
+        EXPECT_EQ(g.piece(i).getPosition(), c.edgePoint) << "at the edge, half of it in view";
+        EXPECT_FALSE(g.placed(i));
+
+        // Taken again from the part that shows, and dragged home.
+        const Vec2 inside = c.edgePoint + (Vec2(1140, 640) - c.edgePoint) * 0.02;
+        input.handle(mouse(SDL_MOUSEBUTTONDOWN, inside));
+        ASSERT_EQ(g.game().currentTag(), i);
+        input.handle(mouse(SDL_MOUSEMOTION, g.slot(i)));
+        EXPECT_TRUE(g.placed(i));
+        input.handle(mouse(SDL_MOUSEBUTTONUP, g.slot(i)));
+
+        for (int other = i - 1; other >= 1; --other) {
+            g.placeByDrag(other);
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
+        }
+        EXPECT_EQ(g.game().correctnum(), pintu::kPieces + 1) << "the picture is complete";
+    }
 }

@@ -1,0 +1,98 @@
+// The program as a packager installs it: `cmake --install` into a temporary prefix, then the
+// installed copy, run from another folder, finds its resources and draws the title screen just
+// as the build's own copy does.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+
+#include "support/Driver.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string text(const std::string& path) {
+    std::ifstream in(path);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<Uint32> pixels;  // RGBA32
+    std::set<Uint32> colours() const { return {pixels.begin(), pixels.end()}; }
+};
+
+Picture readPicture(const std::string& path) {
+    Picture p;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return p;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    p.w = s->w;
+    p.h = s->h;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
+        p.pixels.insert(p.pixels.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return p;
+}
+
+}  // namespace
+
+TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
+    const std::string dir = testkit::makeTempDir("pellamoor-install");
+    const std::string prefix = dir + "prefix/";
+    ASSERT_EQ(shell("'" PELLAMOOR_CMAKE "' --install '" PELLAMOOR_BUILD_DIR "' --prefix '" +
+                    prefix + "' >'" + dir + "install.log' 2>&1"),
+              0);
+
+    // Everything a desktop looks for.
+    const std::string id = "org.pellamoor.Pellamoor";
+    for (const std::string& path : std::vector<std::string>{
+             "bin/pellamoor", "share/pellamoor/res/HouseScene",
+             "share/applications/" + id + ".desktop", "share/metainfo/" + id + ".metainfo.xml",
+             "share/man/man6/pellamoor.6", "share/doc/pellamoor/LICENSE",
+             "share/icons/hicolor/64x64/apps/" + id + ".png",
+             "share/icons/hicolor/512x512/apps/" + id + ".png"})
+        EXPECT_TRUE(fs::exists(prefix + path)) << path;
+    const Picture icon = readPicture(prefix + "share/icons/hicolor/256x256/apps/" + id + ".png");
+    EXPECT_EQ(icon.w, 256);
+    EXPECT_EQ(icon.h, 256);
+
+    // The title screen six seconds in, from the installed copy and from the build's.
+    const std::string run = " --headless --offline --clock 1700000000 --script script.txt";
+    for (const char* where : {"elsewhere", "build"}) {
+        fs::create_directories(dir + where);
+        std::ofstream(dir + where + "/script.txt") << "wait 6\nshot title.png\n";
+    }
+    EXPECT_EQ(shell("cd '" + dir + "elsewhere' && '" + prefix + "bin/pellamoor'" + run +
+                    " --writable data >log.txt 2>&1"),
+              0);
+    EXPECT_EQ(shell("cd '" + dir + "build' && '" PELLAMOOR_PROGRAM "'" + run +
+                    " --writable data >log.txt 2>&1"),
+              0);
+    const Picture installed = readPicture(dir + "elsewhere/title.png");
+    const Picture built = readPicture(dir + "build/title.png");
+    EXPECT_EQ(installed.w, 2280);
+    EXPECT_EQ(installed.h, 1280);
+    EXPECT_GT(installed.colours().size(), 100u) << "a drawn screen, not a blank one";
+    EXPECT_TRUE(installed.pixels == built.pixels) << "the same title screen";
+    EXPECT_EQ(text(dir + "elsewhere/log.txt"), text(dir + "build/log.txt"))
+        << "nothing missing that the build's copy finds";
+    fs::remove_all(dir);
+}

@@ -1,0 +1,95 @@
+#pragma once
+// Shared steps of the desktop program's tests: its command line run in this process, a
+// temporary folder, the pictures it saves, and a scene that records its input and frames.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "InputRecorder.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/DesktopApp.h"
+#include "engine/scene/Scene.h"
+#include "support/Driver.h"
+
+namespace programkit {
+
+inline const engine::DesktopAppInfo& testApp() {
+    static const engine::DesktopAppInfo app{"Pellamoor test", "pellamoor", "9.8.7", ""};
+    return app;
+}
+
+// A command line, as main() would get it.
+struct Args {
+    std::vector<std::string> words;
+    std::vector<char*> argv;
+    explicit Args(std::vector<std::string> w) : words(std::move(w)) {
+        words.insert(words.begin(), "pellamoor");
+        for (auto& s : words) argv.push_back(s.data());
+        argv.push_back(nullptr);
+    }
+    int run(const engine::StartGame& start, const engine::DesktopAppInfo& app = testApp()) {
+        return engine::runDesktop(int(words.size()), argv.data(), app, start);
+    }
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    std::string dir = testkit::makeTempDir("pellamoor-program");
+    ~ProgramTest() override { std::filesystem::remove_all(dir); }
+
+    std::string writeScript(const std::string& text) {
+        std::string path = dir + "script.txt";
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    static bool pictureSize(const std::string& path, int& w, int& h) {
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (!s) return false;
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
+        return true;
+    }
+    static engine::Color4B pictureCentre(const std::string& path) {
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        if (!loaded) return {0, 0, 0, 0};
+        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        engine::Color4B c;
+        Uint32 v = static_cast<Uint32*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
+        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+        SDL_FreeSurface(s);
+        return c;
+    }
+};
+
+// A scene that records its input over a green background and notes every frame's length.
+struct Recording {
+    std::vector<testkit::InputRecord> input;
+    double longestFrame = 0;
+    double endTime = 0;
+    int frames = 0;
+};
+
+inline std::shared_ptr<engine::Scene> recordingScene(Recording& rec) {
+    auto scene = std::make_shared<testkit::InputRecorderScene>(rec.input);
+    scene->addChild(engine::LayerColor::create({0, 200, 0, 255}));
+    scene->schedule(
+        [&rec](double dt) {
+            rec.longestFrame = std::max(rec.longestFrame, dt);
+            rec.endTime = engine::runtime().simulatedTime();
+            ++rec.frames;
+        },
+        "frames");
+    return scene;
+}
+
+}  // namespace programkit

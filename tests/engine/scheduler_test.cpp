@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/actions/Action.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
@@ -69,4 +73,70 @@ TEST(Scheduler, AnEntryScheduledByAnActionStartsCountingNextFrame) {
         })));
     d.advance(3);
     EXPECT_NEAR(firedAt, 1.5, 1e-6);  // set at 0.5 s, for 1 s
+}
+
+// What a callback may do to the list being run: remove itself, remove an entry that comes
+// before or after it, add one, or end its node. Each case runs one frame's worth of calls.
+TEST(Scheduler, CallbacksMayChangeTheEntriesWhileTheyRun) {
+    struct Case {
+        const char* name;
+        // The scene has nodes a, b and c, each with a timer named after it that logs its
+        // name every frame; `act` is what a's timer also does, once, on its first call.
+        std::function<void(Scene&, Node& a, Node& b, Node& c)> act;
+        std::vector<std::string> frame1, frame2;
+    };
+    const std::vector<Case> cases = {
+        {"removes itself",
+         [](Scene&, Node& a, Node&, Node&) { a.unschedule("a"); },
+         {"a", "b", "c"},
+         {"b", "c"}},
+        {"removes one that runs after it",
+         [](Scene&, Node&, Node&, Node& c) { c.unschedule("c"); },
+         {"a", "b"},
+         {"a", "b"}},
+        {"removes every timer of a node that runs after it",
+         [](Scene&, Node&, Node& b, Node&) { b.unscheduleAllCallbacks(); },
+         {"a", "c"},
+         {"a", "c"}},
+        {"adds one: it starts next frame",
+         [](Scene& s, Node&, Node&, Node&) { s.schedule([](double) {}, "quiet"); },
+         {"a", "b", "c"},
+         {"a", "b", "c"}},
+        {"ends the node after it",
+         [](Scene& s, Node&, Node&, Node&) { s.removeChildByTag(3); },
+         {"a", "b"},
+         {"a", "b"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d;
+        auto scene = Scene::create();
+        d.enter(scene);
+        std::vector<std::string> log;
+        bool acted = false;
+        std::vector<Node*> nodes;
+        for (int i = 1; i <= 3; ++i) {
+            auto n = Node::create();
+            scene->addChild(n, 0, i);
+            nodes.push_back(n.get());
+        }
+        Node &a = *nodes[0], &b = *nodes[1], &cNode = *nodes[2];
+        for (Node* n : nodes) {
+            const std::string name(1, char('a' + n->getTag() - 1));
+            n->schedule(
+                [&, n, name](double) {
+                    log.push_back(name);
+                    if (n == &a && !acted) {
+                        acted = true;
+                        c.act(*scene, a, b, cNode);
+                    }
+                },
+                name);
+        }
+        d.frames(1);
+        EXPECT_EQ(log, c.frame1);
+        log.clear();
+        d.frames(1);
+        EXPECT_EQ(log, c.frame2);
+    }
 }

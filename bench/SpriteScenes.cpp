@@ -104,11 +104,8 @@ SharedTarget::~SharedTarget() {
 }
 
 void SharedTarget::drawTree(engine::Node& root) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     engine_->setViewport(1.0, surface_->h);
-    engine_->drawTree(root);
+    engine_->drawFrame(root, {0, 0, 0, 255});
     SDL_RenderFlush(sdl_);
 }
 

@@ -53,7 +53,7 @@ public:
 
     SDL_Renderer* sdl() const { return sdl_; }
     engine::SdlRenderer& engine() { return *engine_; }
-    // OffscreenTarget::draw's frame: clear, the tree, flush.
+    // OffscreenTarget::draw's frame: the tree over black, flushed.
     void drawTree(engine::Node& root);
     // The pixels as they are now.
     std::vector<uint32_t> pixels() const;

@@ -27,7 +27,7 @@ public:
     void pixelSize(int& width, int& height) const;
     bool isAccelerated() const { return accelerated_; }
 
-    // Clears, draws the tree (design space scaled to the drawable height) and shows it.
+    // Draws the tree (design space scaled to the drawable height) over black and shows it.
     void present(Node* root);
 
 private:

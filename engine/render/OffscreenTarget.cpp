@@ -28,11 +28,8 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::draw(Node& root, double pixelsPerUnit, Color4B clear) {
     if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(sdl_);
     renderer_->setViewport(pixelsPerUnit, height_);
-    renderer_->drawTree(root);
+    renderer_->drawFrame(root, clear);
     SDL_RenderFlush(sdl_);
 }
 

@@ -33,6 +33,12 @@ void OffscreenTarget::draw(Node& root, double pixelsPerUnit, Color4B clear) {
     SDL_RenderFlush(sdl_);
 }
 
+void OffscreenTarget::clear(Color4B color) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr,
+                 SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a));
+}
+
 Color4B OffscreenTarget::pixel(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {0, 0, 0, 0};
     Uint32 value = 0;

@@ -15,6 +15,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/ShotTargets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -439,6 +440,30 @@ TEST_F(PictureFileTest, ScreenshotShowsTheRunningSceneAtScreenSize) {
     EXPECT_TRUE(near(filePixel(200 - 20, 640 - 150 - 10, &w, &h), kRed));
     EXPECT_EQ(w, 1140);
     EXPECT_EQ(h, 640);
+}
+
+// Every shot of a run draws into one kept target per size, with the pictures uploaded to it
+// by earlier shots; each shot still shows only what is there now.
+TEST_F(PictureFileTest, ShotsReuseTheirTargetAndItsUploadsAndShowOnlyTheNewPicture) {
+    scene->addChild(sprite({400, 300}));
+    driver.enter(scene);
+    ASSERT_TRUE(saveScreenshot(path));
+    OffscreenTarget* screen = driver.rt().shotTargets().target(2280, 1280);
+    const Texture::Upload* uploaded = texture->upload(&screen->renderer());
+    ASSERT_NE(uploaded, nullptr);
+
+    // A photo of another size in between keeps the screen's target.
+    ASSERT_TRUE(renderNodeToPng(*scene, {400, 200}, dir + "photo.png"));
+    scene->getChildren()[0]->setPosition(100, 100);
+    ASSERT_TRUE(saveScreenshot(path));
+    EXPECT_EQ(driver.rt().shotTargets().target(2280, 1280), screen);
+    EXPECT_EQ(texture->upload(&screen->renderer()), uploaded) << "uploaded once";
+    EXPECT_TRUE(near(filePixel(60, 1280 - 120), kRed));
+    EXPECT_TRUE(near(filePixel(360, 1280 - 320), kBlack)) << "nothing left of the last shot";
+
+    driver.enter(Scene::create());  // nothing drawn: the clear colour all over
+    ASSERT_TRUE(saveScreenshot(path));
+    EXPECT_TRUE(near(filePixel(60, 1280 - 120), kBlack));
 }
 
 namespace {

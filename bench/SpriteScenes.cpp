@@ -103,8 +103,8 @@ SharedTarget::~SharedTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SharedTarget::drawTree(engine::Node& root) {
-    engine_->setViewport(1.0, surface_->h);
+void SharedTarget::drawTree(engine::Node& root, double pixelsPerUnit) {
+    engine_->setViewport(pixelsPerUnit, surface_->h);
     engine_->drawFrame(root, {0, 0, 0, 255});
     SDL_RenderFlush(sdl_);
 }

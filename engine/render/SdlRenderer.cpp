@@ -118,6 +118,35 @@ bool SdlRenderer::isOpaque(const Texture& texture) {
     return texture.surface() && recordOf(this, texture, uploads_).opaque;
 }
 
+bool SdlRenderer::isOffTarget(const Quad& q) const {
+    switch (q.kind) {
+        case Quad::Kind::Copy:
+        case Quad::Kind::Fill:
+            return offTarget(q.dst.x, q.dst.y, q.dst.x + q.dst.w, q.dst.y + q.dst.h);
+        case Quad::Kind::RotatedCopy: {
+            // The box of the turned rectangle, with two pixels for SDL's own rounding.
+            const double rad = q.angle / kRadToDeg;
+            const double c = std::abs(std::cos(rad)), s = std::abs(std::sin(rad));
+            const double hw = (q.dstF.w * c + q.dstF.h * s) / 2 + 2;
+            const double hh = (q.dstF.w * s + q.dstF.h * c) / 2 + 2;
+            const double mx = q.dstF.x + q.dstF.w / 2.0, my = q.dstF.y + q.dstF.h / 2.0;
+            return offTarget(mx - hw, my - hh, mx + hw, my + hh);
+        }
+        case Quad::Kind::Geometry:
+        case Quad::Kind::FilledGeometry: {
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (const SDL_Vertex& v : q.vertices) {
+                x0 = std::min(x0, double(v.position.x));
+                y0 = std::min(y0, double(v.position.y));
+                x1 = std::max(x1, double(v.position.x));
+                y1 = std::max(y1, double(v.position.y));
+            }
+            return offTarget(x0 - 2, y0 - 2, x1 + 2, y1 + 2);
+        }
+    }
+    return false;
+}
+
 bool SdlRenderer::isUploaded(const Texture& texture) const {
     const auto* up = static_cast<const SdlUpload*>(texture.upload(this));
     return up && up->texture;
@@ -164,6 +193,10 @@ void SdlRenderer::drawTree(Node& root) {
 }
 
 void SdlRenderer::add(const Quad& quad) {
+    if (culling_ && isOffTarget(quad)) {
+        ++stats_.offTarget;
+        return;
+    }
     if (collecting_)
         quads_.push_back(quad);
     else

@@ -4,8 +4,8 @@
 //
 // A tree is drawn in two steps: its quads are worked out first, then drawn from the last
 // opaque picture that covers the whole target, since nothing before it can show; a target so
-// covered is not cleared either. Pictures are uploaded when they are first drawn, so one that
-// is always covered never is.
+// covered is not cleared either. Quads wholly off the target are dropped. Pictures are uploaded
+// when they are first drawn, so one that is always covered never is.
 #include <SDL.h>
 
 #include <memory>
@@ -35,7 +35,8 @@ public:
     void drawFrame(Node& root, Color4B clear);
     // The tree over what the target shows already.
     void drawTree(Node& root);
-    // Off: every quad is drawn and the frame is always cleared, as a check of the culling.
+    // Off: every quad is drawn, also off the target, and the frame is always cleared, as a
+    // check of the culling.
     void setCulling(bool on) { culling_ = on; }
 
     void drawTexture(const Texture& texture, const Rect& src, const Size& quad, const Affine& world,
@@ -73,6 +74,7 @@ public:
         int fills = 0;           // SDL_RenderFillRect
         int filledGeometry = 0;  // rotated or skewed colour quads
         int covered = 0;         // not drawn: under a picture that covers the target
+        int offTarget = 0;       // not drawn: wholly off the target
         int clears = 0;
     };
     const Stats& stats() const { return stats_; }
@@ -83,6 +85,7 @@ public:
 private:
     Affine designToPixels() const;
     void add(const Quad& quad);
+    bool isOffTarget(const Quad& quad) const;
     // Works out the tree's quads and where drawing starts; true when the target is covered.
     bool collect(Node& root);
     void drawCollected();
@@ -90,6 +93,11 @@ private:
     bool draw(const Quad& quad);
     bool coversTarget(const SDL_Rect& r) const {
         return r.x <= 0 && r.y <= 0 && r.x + r.w >= targetWidth_ && r.y + r.h >= targetHeight_;
+    }
+    // Whether the box (pixels, x0 y0 x1 y1) lies wholly off the target: SDL would draw none of
+    // it, yet a turned picture is turned all the same before it is clipped.
+    bool offTarget(double x0, double y0, double x1, double y1) const {
+        return x1 <= 0 || y1 <= 0 || x0 >= targetWidth_ || y0 >= targetHeight_;
     }
 
     SDL_Renderer* renderer_;

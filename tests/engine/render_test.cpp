@@ -574,3 +574,32 @@ TEST_F(RenderTest, ACoveredPictureIsUploadedOnlyOnceItShows) {
     EXPECT_TRUE(target.renderer().isUploaded(*texture));
     EXPECT_TRUE(near(at(target, 160, 320), kRed));
 }
+
+// Pictures wholly off the target are not drawn at all (a turned one would be turned first);
+// one that reaches in by a pixel is.
+TEST_F(RenderTest, PicturesWhollyOffTheTargetAreNotDrawn) {
+    auto add = [&](Vec2 at, double rotation, double scaleX = 4) {
+        auto s = sprite(at);
+        s->setRotation(rotation);
+        s->setScaleX(scaleX);
+        scene->addChild(s);
+    };
+    add({-81, 300}, 0);       // left of it: 160 wide, centred 81 off
+    add({400, 641}, 0);       // above it
+    add({900, 300}, 30);      // right of it, turned
+    add({400, -100}, 0, -4);  // below it, mirrored
+    add({-79, 100}, 0);       // reaches in by one pixel
+    add({880, 500}, 45);      // turned: its corner reaches in
+    auto stretched = Node::create();
+    stretched->setScale(2, 1);
+    stretched->addChild(sprite({-200, 300}));
+    scene->addChild(stretched);  // through a stretched parent, wholly left of it
+
+    OffscreenTarget culled(800, 600), unculled(800, 600);
+    unculled.renderer().setCulling(false);
+    culled.draw(*scene, 1.0);
+    unculled.draw(*scene, 1.0);
+    EXPECT_TRUE(samePicture(allPixels(culled), allPixels(unculled)));
+    EXPECT_EQ(culled.renderer().stats().offTarget, 5);
+    EXPECT_EQ(culled.renderer().stats().copies + culled.renderer().stats().rotatedCopies, 2);
+}

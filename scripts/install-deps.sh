@@ -7,6 +7,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libcairo2-dev libpng-dev libjpeg-dev libmp3lame-dev espeak-ng
   libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+  time
 )
 missing=()
 for p in "${packages[@]}"; do

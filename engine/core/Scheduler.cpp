@@ -39,7 +39,7 @@ void Scheduler::remove(Entry& e) {
     auto it = byTarget_.find(e.target);
     if (it == byTarget_.end()) return;
     auto& list = it->second;
-    list.erase(std::find(list.begin(), list.end(), &e));
+    if (auto at = std::find(list.begin(), list.end(), &e); at != list.end()) list.erase(at);
     if (list.empty()) byTarget_.erase(it);
     // Between frames, removed entries would otherwise pile up until the next update.
     if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();

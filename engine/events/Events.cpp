@@ -49,8 +49,8 @@ void EventDispatcher::dropTouchEntry(TouchEntry& e) {
     auto it = touchByNode_.find(e.node);
     if (it == touchByNode_.end()) return;
     auto& list = it->second;
-    list.erase(
-        std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &e; }));
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &e; });
+    if (at != list.end()) list.erase(at);
     if (list.empty()) touchByNode_.erase(it);
 }
 

@@ -1,7 +1,9 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "engine/core/ExtractIf.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -80,21 +82,17 @@ size_t ActionManager::numberOfRunningActions(Node* target) const {
 }
 
 void ActionManager::compact() {
+    std::vector<Entry> dropped;
     for (auto& t : order_) {
         if (t->gone || t->live == t->entries.size()) continue;
-        auto& list = t->entries;
-        list.erase(std::remove_if(list.begin(), list.end(), [](auto& e) { return e.removed; }),
-                   list.end());
+        auto done = extractIf(t->entries, [](const Entry& e) { return e.removed; });
+        std::move(done.begin(), done.end(), std::back_inserter(dropped));
     }
-    order_.erase(std::remove_if(order_.begin(), order_.end(),
-                                [&](const auto& t) {
-                                    if (t->gone) return true;
-                                    if (!t->entries.empty()) return false;
-                                    byNode_.erase(t->node);
-                                    return true;
-                                }),
-                 order_.end());
+    auto idle = extractIf(order_, [](const auto& t) { return t->gone || t->entries.empty(); });
+    for (auto& t : idle)
+        if (!t->gone) byNode_.erase(t->node);
     removedEntries_ = 0;
+    // `dropped` and `idle` go here, what their actions held with them, the lists whole again.
 }
 
 void ActionManager::update(double dt) {

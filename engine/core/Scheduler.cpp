@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/ErrorGuard.h"
+#include "engine/core/ExtractIf.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -68,9 +69,8 @@ bool Scheduler::isScheduled(Node* target, const std::string& key) const {
 void Scheduler::beginFrame() { inFrame_ = true; }
 
 void Scheduler::compact() {
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->removed; }),
-        entries_.end());
+    auto dropped = extractIf(entries_, [](const auto& e) { return e->removed; });
+    // `dropped` goes here, its callbacks with it, the list whole again.
 }
 
 void Scheduler::update(double dt) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ErrorGuard.h"
+#include "engine/core/ExtractIf.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -50,7 +51,10 @@ void EventDispatcher::dropTouchEntry(TouchEntry& e) {
     if (it == touchByNode_.end()) return;
     auto& list = it->second;
     auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &e; });
-    if (at != list.end()) list.erase(at);
+    if (at == list.end()) return;
+    // Alive until the lists are right: what the listener holds may end nodes, which come here.
+    const TouchEntryPtr keep = *at;
+    list.erase(at);
     if (list.empty()) touchByNode_.erase(it);
 }
 
@@ -82,8 +86,7 @@ void EventDispatcher::dropKeyEntry(KeyEntry& e) {
 void EventDispatcher::compactKeys() {
     // Removed listeners leave the order once no key is being dispatched, and only when many.
     if (keyDispatches_ == 0 && keys_.size() > 2 * keyCount_ + 16)
-        keys_.erase(std::remove_if(keys_.begin(), keys_.end(), [](auto& k) { return k->removed; }),
-                    keys_.end());
+        extractIf(keys_, [](const auto& k) { return k->removed; });
 }
 
 void EventDispatcher::removeKeyListener(const KeyListener* listener) {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/events/Events.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
 
@@ -139,4 +141,42 @@ TEST(Scheduler, CallbacksMayChangeTheEntriesWhileTheyRun) {
         d.frames(1);
         EXPECT_EQ(log, c.frame2);
     }
+}
+
+// A timer, action or listener may hold the last reference to a node that has timers, actions
+// and listeners of its own: when it is dropped, that node ends, and its entries with it.
+TEST(Scheduler, DroppingAnEntryMayEndANodeWithEntriesOfItsOwn) {
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    auto heldNode = [] {
+        auto n = Node::create();
+        n->schedule([](double) {}, "own");
+        n->runAction(delay(10));
+        auto l = std::make_shared<TouchListener>();
+        events().addTouchListener(l, n.get());
+        events().addKeyListener(std::make_shared<KeyListener>(), n.get());
+        return n;
+    };
+    // Many at once, so that dropping them happens between frames as well as at a frame's end.
+    const size_t before = Node::liveCount();
+    for (int i = 0; i < 100; ++i) {
+        scene->schedule([held = heldNode()](double) {}, "timer" + std::to_string(i), 100);
+        scene->runAction(sequence(delay(100), callFunc([held = heldNode()] {})));
+        auto l = std::make_shared<TouchListener>();
+        l->onTouchBegan = [held = heldNode()](Touch&) { return false; };
+        events().addTouchListener(l, scene.get());
+    }
+    EXPECT_EQ(Node::liveCount(), before + 300);
+    for (int i = 0; i < 100; ++i) scene->unschedule("timer" + std::to_string(i));
+    d.frames(1);
+    EXPECT_EQ(Node::liveCount(), before + 200);
+    scene->stopAllActions();
+    d.frames(1);
+    EXPECT_EQ(Node::liveCount(), before + 100);
+    events().removeListenersFor(scene.get());
+    EXPECT_EQ(Node::liveCount(), before);
+    EXPECT_EQ(d.rt().scheduler().totalEntries(), 0u);
+    EXPECT_EQ(d.rt().actions().totalActions(), 0u);
+    EXPECT_EQ(events().listenerCount(), 0u);
 }

@@ -58,7 +58,8 @@ public:
         SDL_RendererFlip flip = SDL_FLIP_NONE;
         SDL_Vertex vertices[4]{};  // Geometry and FilledGeometry
     };
-    // The last tree's quads in drawing order, and the first one that was drawn.
+    // The last tree's quads in drawing order, and the first one that was drawn. Their texture
+    // pointers are good while the tree still holds its pictures.
     const std::vector<Quad>& frameQuads() const { return quads_; }
     size_t frameStart() const { return frameStart_; }
     // Whether a texture's pixels all have full alpha (worked out once per texture).

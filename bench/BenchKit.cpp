@@ -56,13 +56,15 @@ engine::RuntimeConfig quietConfig() {
     return config;
 }
 
-GameRuntime::GameRuntime(int64_t clock) {
+GameRuntime::GameRuntime(int64_t clock, int width, int height) {
     std::string pattern = (fs::temp_directory_path() / "pellamoor-bench-XXXXXX").string();
     if (char* dir = mkdtemp(pattern.data())) writable_ = std::string(dir) + "/";
     engine::RuntimeConfig config = quietConfig();
     config.resourceRoot = PELLAMOOR_RES_DIR;
     config.writableDir = writable_;
     config.clock = clock;
+    config.screenWidth = width;
+    config.screenHeight = height;
     runtime_ = std::make_unique<engine::Runtime>(config);
     resetRunState();
     engine::files().addSearchPath("res/");

@@ -51,7 +51,8 @@ engine::RuntimeConfig quietConfig();
 // audio, a temporary writable folder removed afterwards.
 class GameRuntime {
 public:
-    explicit GameRuntime(int64_t clock = kGateOpenClock);
+    // `width` x `height`: the screen's pixels; the visible design width follows from them.
+    explicit GameRuntime(int64_t clock = kGateOpenClock, int width = kWidth, int height = kHeight);
     ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;
     GameRuntime& operator=(const GameRuntime&) = delete;

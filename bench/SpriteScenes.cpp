@@ -103,12 +103,9 @@ SharedTarget::~SharedTarget() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
-void SharedTarget::drawTree(engine::Node& root) {
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
-    engine_->setViewport(1.0, surface_->h);
-    engine_->drawTree(root);
+void SharedTarget::drawTree(engine::Node& root, double pixelsPerUnit) {
+    engine_->setViewport(pixelsPerUnit, surface_->h);
+    engine_->drawFrame(root, {0, 0, 0, 255});
     SDL_RenderFlush(sdl_);
 }
 

@@ -53,8 +53,10 @@ public:
 
     SDL_Renderer* sdl() const { return sdl_; }
     engine::SdlRenderer& engine() { return *engine_; }
-    // OffscreenTarget::draw's frame: clear, the tree, flush.
-    void drawTree(engine::Node& root);
+    // OffscreenTarget::draw's frame: the tree over black, flushed.
+    void drawTree(engine::Node& root, double pixelsPerUnit = 1.0);
+    int width() const { return surface_->w; }
+    int height() const { return surface_->h; }
     // The pixels as they are now.
     std::vector<uint32_t> pixels() const;
 

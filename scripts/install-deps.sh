@@ -11,7 +11,7 @@ game=(
 )
 tooling=(
   git libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
-  zlib1g-dev openjdk-17-jdk-headless xvfb appstream desktop-file-utils
+  zlib1g-dev openjdk-17-jdk-headless xvfb appstream desktop-file-utils time
 )
 packages=("${game[@]}")
 [ "${1:-all}" = game ] || packages+=("${tooling[@]}")

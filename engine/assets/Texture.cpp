@@ -91,6 +91,19 @@ TexturePtr TextureCache::get(const std::string& name) const {
 
 void TextureCache::removeTexture(const std::string& name) { cache_.erase(name); }
 
+size_t TextureCache::releaseUnused() {
+    size_t released = 0;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1 && !preloaded_.count(it->first)) {
+            it = cache_.erase(it);  // with its copies on every renderer
+            ++released;
+        } else {
+            ++it;
+        }
+    }
+    return released;
+}
+
 void TextureCache::preloadFolder(const std::string& folder) {
     namespace fs = std::filesystem;
     std::string base = folder;
@@ -114,6 +127,7 @@ void TextureCache::preloadFolder(const std::string& folder) {
         std::string ext = it->path().extension().string();
         if (!it->is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
         std::string name = base + "/" + fs::relative(it->path(), root).generic_string();
+        preloaded_.insert(name);
         if (!cache_.count(name)) preloader_->enqueue(name, it->path().string());
     }
 }

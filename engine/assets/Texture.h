@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/PictureReader.h"
 
@@ -58,10 +59,16 @@ public:
     void removeTexture(const std::string& name);
     void removeAll() { cache_.clear(); }
     size_t count() const { return cache_.size(); }
+    // Drops the pictures that nothing but the cache holds, except the preloaded ones, which
+    // stay for the whole run; the director calls it when a scene has been replaced. Returns
+    // how many went.
+    size_t releaseUnused();
+    bool isPreloaded(const std::string& name) const { return preloaded_.count(name) != 0; }
 
     // Decodes every picture below a folder (found through the search paths) on a worker
     // thread, so that screens built later do not spend their first frame decoding. Names are
-    // the folder joined with each file's path below it, as screens name them.
+    // the folder joined with each file's path below it, as screens name them. They are kept
+    // for the whole run.
     void preloadFolder(const std::string& folder);
     // Takes in what the worker has decoded; the runtime calls it at the start of each frame.
     void collectPreloaded();
@@ -71,6 +78,7 @@ public:
 
 private:
     std::unordered_map<std::string, TexturePtr> cache_;
+    std::unordered_set<std::string> preloaded_;
     std::unique_ptr<TexturePreloader> preloader_;
 };
 

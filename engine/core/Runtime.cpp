@@ -16,6 +16,7 @@
 #include "engine/events/Events.h"
 #include "engine/host/Host.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/ShotTargets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -71,6 +72,7 @@ Runtime::~Runtime() {
     director_->end();
     director_.reset();
     gCurrent = this;
+    shotTargets_.reset();
     armatures_.reset();
     spriteFrames_.reset();
     textures_.reset();
@@ -92,6 +94,11 @@ void Runtime::frame(double dt) {
 void Runtime::afterInput() { director_->applyPendingScene(); }
 
 ArmatureDataManager& Runtime::armatures() { return *armatures_; }
+
+ShotTargets& Runtime::shotTargets() {
+    if (!shotTargets_) shotTargets_ = std::make_unique<ShotTargets>();
+    return *shotTargets_;
+}
 
 // Created on first use, so runs that never store anything never touch the writable folder.
 KeyValueStore& Runtime::store() {

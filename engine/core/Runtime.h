@@ -27,6 +27,7 @@ class Analytics;
 class ArmatureDataManager;
 class ParticleDefinitionCache;
 class HttpClient;
+class ShotTargets;
 enum class KeyCode;
 
 struct RuntimeConfig {
@@ -71,6 +72,8 @@ public:
     ArmatureDataManager& armatures();
     ParticleDefinitionCache& particleDefinitions() { return *particleDefinitions_; }
     HttpClient& http() { return *http_; }
+    // Made on the first shot: runs that never take one never hold a target.
+    ShotTargets& shotTargets();
 
     // One frame: deliver queued completions, run actions and timers for dt, then apply a
     // pending scene replacement. Drawing is the caller's (see the render backends).
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<ParticleDefinitionCache> particleDefinitions_;
     std::unique_ptr<HttpClient> http_;
     std::unique_ptr<Director> director_;
+    std::unique_ptr<ShotTargets> shotTargets_;
     Runtime* previous_ = nullptr;
 };
 

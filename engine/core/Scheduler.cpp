@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/core/ErrorGuard.h"
+#include "engine/core/ExtractIf.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ namespace engine {
 void Scheduler::schedule(Node* target, const std::string& key, std::function<void(double)> callback,
                          double interval, unsigned repeat, double delay) {
     unschedule(target, key);
-    auto e = std::make_shared<Entry>();
+    auto e = std::make_unique<Entry>();
     e->target = target;
     e->key = key;
     e->callback = std::move(callback);
@@ -20,54 +21,83 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
     e->repeat = repeat;
     e->delayDone = e->delay <= 0;
     e->startsNextFrame = inFrame_;
+    byTarget_[target].push_back(e.get());
+    ++live_;
     entries_.push_back(std::move(e));
 }
 
+Scheduler::Entry* Scheduler::find(Node* target, const std::string& key) const {
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return nullptr;
+    for (Entry* e : it->second)
+        if (e->key == key) return e;
+    return nullptr;
+}
+
+void Scheduler::remove(Entry& e) {
+    e.removed = true;
+    --live_;
+    auto it = byTarget_.find(e.target);
+    if (it == byTarget_.end()) return;
+    auto& list = it->second;
+    if (auto at = std::find(list.begin(), list.end(), &e); at != list.end()) list.erase(at);
+    if (list.empty()) byTarget_.erase(it);
+    // Between frames, removed entries would otherwise pile up until the next update.
+    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+}
+
 void Scheduler::unschedule(Node* target, const std::string& key) {
-    for (auto& e : entries_)
-        if (!e->removed && e->target == target && e->key == key) e->removed = true;
+    if (Entry* e = find(target, key)) remove(*e);
 }
 
 void Scheduler::unscheduleAll(Node* target) {
-    for (auto& e : entries_)
-        if (e->target == target) e->removed = true;
+    auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) return;
+    const std::vector<Entry*> list = std::move(it->second);
+    byTarget_.erase(it);
+    for (Entry* e : list) {
+        e->removed = true;
+        --live_;
+    }
+    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
 }
 
 bool Scheduler::isScheduled(Node* target, const std::string& key) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const auto& e) {
-        return !e->removed && e->target == target && e->key == key;
-    });
-}
-
-size_t Scheduler::totalEntries() const {
-    return size_t(
-        std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->removed; }));
+    return find(target, key) != nullptr;
 }
 
 void Scheduler::beginFrame() { inFrame_ = true; }
 
+void Scheduler::compact() {
+    auto dropped = extractIf(entries_, [](const auto& e) { return e->removed; });
+    // `dropped` goes here, its callbacks with it, the list whole again.
+}
+
 void Scheduler::update(double dt) {
-    auto work = entries_;
-    for (auto& e : work) {
-        if (e->removed || e->startsNextFrame || !e->target->isRunning()) continue;
-        e->elapsed += dt;
-        double due = e->delayDone ? e->interval : e->delay;
-        if (e->elapsed < due - kTimeEpsilon) continue;
-        double elapsed = e->elapsed;
-        e->elapsed = 0;
-        e->delayDone = true;
-        bool last = e->repeat != kRepeatForever && e->calls >= e->repeat;
-        ++e->calls;
-        if (last) e->removed = true;
-        std::shared_ptr<Node> keep = e->target->weak_from_this().lock();
-        auto callback = e->callback;  // the entry may be replaced from inside
-        guarded([&] { callback(elapsed); });
+    // Entries scheduled by the callbacks land beyond `count`: they start next frame.
+    updating_ = true;
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Entry& e = *entries_[i];
+        if (e.removed || e.startsNextFrame || !e.target->isRunning()) continue;
+        e.elapsed += dt;
+        double due = e.delayDone ? e.interval : e.delay;
+        if (e.elapsed < due - kTimeEpsilon) continue;
+        double elapsed = e.elapsed;
+        e.elapsed = 0;
+        e.delayDone = true;
+        bool last = e.repeat != kRepeatForever && e.calls >= e.repeat;
+        ++e.calls;
+        if (last) remove(e);
+        std::shared_ptr<Node> keep = e.target->weak_from_this().lock();
+        // A replaced or removed entry stays in the list until the frame ends, so its
+        // callback lives through this call.
+        guarded([&] { e.callback(elapsed); });
     }
+    updating_ = false;
     inFrame_ = false;
     for (auto& e : entries_) e->startsNextFrame = false;
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->removed; }),
-        entries_.end());
+    compact();
 }
 
 }  // namespace engine

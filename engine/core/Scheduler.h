@@ -2,9 +2,15 @@
 // Timers bound to a node: interval, repeat count and initial delay; each call gets the
 // seconds elapsed since the last one. Entries of a node that is not running wait; entries
 // end with the node.
+//
+// Entries run in the order they were scheduled. Finding, replacing and removing an entry
+// costs the same however many there are: each node's entries are indexed, and a removed
+// entry only drops out of the run order at the end of the next frame, so a callback may
+// remove itself or any other entry while the frame walks the list.
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -22,7 +28,7 @@ public:
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(Node* target, const std::string& key) const;
-    size_t totalEntries() const;
+    size_t totalEntries() const { return live_; }
     // Marks the start of a frame: entries scheduled from now on (by actions of this frame)
     // start counting with the next frame, as actions do.
     void beginFrame();
@@ -39,8 +45,18 @@ private:
         bool startsNextFrame = false;
         bool removed = false;
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    Entry* find(Node* target, const std::string& key) const;
+    void remove(Entry& e);
+    // Drops removed entries from the run order; never while a frame walks it.
+    void compact();
+
+    // Run order; removed entries stay until compact(), so pointers into it stay valid.
+    std::vector<std::unique_ptr<Entry>> entries_;
+    // Each node's live entries (a node has a handful).
+    std::unordered_map<Node*, std::vector<Entry*>> byTarget_;
+    size_t live_ = 0;
     bool inFrame_ = false;
+    bool updating_ = false;
 };
 
 }  // namespace engine

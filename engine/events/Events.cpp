@@ -1,77 +1,158 @@
 #include "engine/events/Events.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/ErrorGuard.h"
+#include "engine/core/ExtractIf.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
+namespace {
+template <class T>
+void eraseOne(std::vector<T*>& list, T* item) {
+    auto it = std::find(list.begin(), list.end(), item);
+    if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() = default;
+
 void EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
-    if (listener && node) touch_.push_back({std::move(listener), node, 0});
+    if (!listener || !node) return;
+    auto e = std::make_shared<TouchEntry>();
+    e->listener = std::move(listener);
+    e->node = node;
+    touchByListener_[e->listener.get()].push_back(e.get());
+    touchByNode_[node].push_back(std::move(e));
+    ++touchCount_;
 }
 
 void EventDispatcher::addTouchListenerFixed(TouchListenerPtr listener, int priority) {
-    if (listener) touch_.push_back({std::move(listener), nullptr, priority});
+    if (!listener) return;
+    auto e = std::make_shared<TouchEntry>();
+    e->listener = std::move(listener);
+    e->priority = priority;
+    touchByListener_[e->listener.get()].push_back(e.get());
+    // Equal priorities keep their order of registration: the new one goes last among them.
+    e->fixedAt = fixed_.emplace(priority, e);
+    ++touchCount_;
+}
+
+void EventDispatcher::dropTouchEntry(TouchEntry& e) {
+    e.removed = true;
+    --touchCount_;
+    if (!e.node) {
+        fixed_.erase(e.fixedAt);  // may release e: the last thing done with it
+        return;
+    }
+    auto it = touchByNode_.find(e.node);
+    if (it == touchByNode_.end()) return;
+    auto& list = it->second;
+    auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &e; });
+    if (at == list.end()) return;
+    // Alive until the lists are right: what the listener holds may end nodes, which come here.
+    const TouchEntryPtr keep = *at;
+    list.erase(at);
+    if (list.empty()) touchByNode_.erase(it);
 }
 
 void EventDispatcher::removeTouchListener(const TouchListener* listener) {
-    touch_.erase(std::remove_if(touch_.begin(), touch_.end(),
-                                [&](const auto& e) { return e.listener.get() == listener; }),
-                 touch_.end());
+    auto it = touchByListener_.find(listener);
+    if (it == touchByListener_.end()) return;
+    const std::vector<TouchEntry*> entries = std::move(it->second);
+    touchByListener_.erase(it);
+    for (TouchEntry* e : entries) dropTouchEntry(*e);
 }
 
 void EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
-    if (listener && node) keys_.push_back({std::move(listener), node});
+    if (!listener || !node) return;
+    auto e = std::make_shared<KeyEntry>();
+    e->listener = std::move(listener);
+    e->node = node;
+    keysByListener_[e->listener.get()].push_back(e.get());
+    keysByNode_[node].push_back(e.get());
+    keys_.push_back(std::move(e));
+    ++keyCount_;
+}
+
+void EventDispatcher::dropKeyEntry(KeyEntry& e) {
+    e.removed = true;
+    --keyCount_;
+    compactKeys();
+}
+
+void EventDispatcher::compactKeys() {
+    // Removed listeners leave the order once no key is being dispatched, and only when many.
+    if (keyDispatches_ == 0 && keys_.size() > 2 * keyCount_ + 16)
+        extractIf(keys_, [](const auto& k) { return k->removed; });
 }
 
 void EventDispatcher::removeKeyListener(const KeyListener* listener) {
-    keys_.erase(std::remove_if(keys_.begin(), keys_.end(),
-                               [&](const auto& e) { return e.listener.get() == listener; }),
-                keys_.end());
+    auto it = keysByListener_.find(listener);
+    if (it == keysByListener_.end()) return;
+    const std::vector<KeyEntry*> entries = std::move(it->second);
+    keysByListener_.erase(it);
+    for (KeyEntry* e : entries) {
+        if (auto n = keysByNode_.find(e->node); n != keysByNode_.end()) {
+            eraseOne(n->second, e);
+            if (n->second.empty()) keysByNode_.erase(n);
+        }
+        dropKeyEntry(*e);
+    }
 }
 
 void EventDispatcher::removeListenersFor(Node* node) {
-    touch_.erase(
-        std::remove_if(touch_.begin(), touch_.end(), [&](const auto& e) { return e.node == node; }),
-        touch_.end());
-    keys_.erase(
-        std::remove_if(keys_.begin(), keys_.end(), [&](const auto& e) { return e.node == node; }),
-        keys_.end());
+    if (auto it = touchByNode_.find(node); it != touchByNode_.end()) {
+        const std::vector<TouchEntryPtr> entries = std::move(it->second);
+        touchByNode_.erase(it);
+        for (const auto& e : entries) {
+            e->removed = true;
+            --touchCount_;
+            if (auto l = touchByListener_.find(e->listener.get()); l != touchByListener_.end()) {
+                eraseOne(l->second, e.get());
+                if (l->second.empty()) touchByListener_.erase(l);
+            }
+        }
+    }
+    if (auto it = keysByNode_.find(node); it != keysByNode_.end()) {
+        const std::vector<KeyEntry*> entries = std::move(it->second);
+        keysByNode_.erase(it);
+        for (KeyEntry* e : entries) {
+            if (auto l = keysByListener_.find(e->listener.get()); l != keysByListener_.end()) {
+                eraseOne(l->second, e);
+                if (l->second.empty()) keysByListener_.erase(l);
+            }
+            dropKeyEntry(*e);
+        }
+    }
 }
 
 bool EventDispatcher::nodeTakesEvents(Node* node) const {
     return node == nullptr || (node->isRunning() && node->isVisibleInTree());
 }
 
-std::vector<EventDispatcher::TouchEntry> EventDispatcher::orderedTouchEntries() {
-    // Draw order of every node in the running scene; later-drawn nodes are asked first.
-    std::unordered_map<Node*, size_t> drawIndex;
-    if (root_) {
-        size_t i = 0;
-        root_->walkInDrawOrder([&](Node* n) { drawIndex[n] = i++; });
-    }
-    std::vector<TouchEntry> before, bound, after;
-    for (auto& e : touch_) {
-        if (!e.node)
-            (e.priority < 0 ? before : after).push_back(e);
-        else if (drawIndex.count(e.node))
-            bound.push_back(e);
-    }
-    auto byPriority = [](const TouchEntry& a, const TouchEntry& b) {
-        return a.priority < b.priority;
-    };
-    std::stable_sort(before.begin(), before.end(), byPriority);
-    std::stable_sort(after.begin(), after.end(), byPriority);
-    std::stable_sort(bound.begin(), bound.end(), [&](const TouchEntry& a, const TouchEntry& b) {
-        return drawIndex[a.node] > drawIndex[b.node];
-    });
-    std::vector<TouchEntry> out;
-    out.reserve(touch_.size());
-    out.insert(out.end(), before.begin(), before.end());
-    out.insert(out.end(), bound.begin(), bound.end());
-    out.insert(out.end(), after.begin(), after.end());
+// The reverse of the drawing order: children from order 0 up, last first, then the node,
+// then its children below order 0.
+void EventDispatcher::collectTopmostFirst(Node& node, std::vector<TouchEntryPtr>& out) {
+    const auto& kids = node.sortedChildren();
+    size_t split = 0;
+    while (split < kids.size() && kids[split]->getLocalZOrder() < 0) ++split;
+    for (size_t i = kids.size(); i-- > split;) collectTopmostFirst(*kids[i], out);
+    if (auto it = touchByNode_.find(&node); it != touchByNode_.end())
+        out.insert(out.end(), it->second.begin(), it->second.end());
+    for (size_t i = split; i-- > 0;) collectTopmostFirst(*kids[i], out);
+}
+
+std::vector<EventDispatcher::TouchEntryPtr> EventDispatcher::orderedTouchEntries() {
+    std::vector<TouchEntryPtr> out;
+    out.reserve(touchCount_);
+    auto firstAfter = fixed_.lower_bound(0);
+    for (auto it = fixed_.begin(); it != firstAfter; ++it) out.push_back(it->second);
+    // Listeners of nodes outside the running scene are not asked.
+    if (root_ && !touchByNode_.empty()) collectTopmostFirst(*root_, out);
+    for (auto it = firstAfter; it != fixed_.end(); ++it) out.push_back(it->second);
     return out;
 }
 
@@ -82,16 +163,15 @@ void EventDispatcher::touchBegan(int id, const Vec2& p) {
     active.touch.location = active.touch.startLocation = active.touch.previousLocation = p;
     for (auto& e : orderedTouchEntries()) {
         // A listener removed by an earlier handler is not asked.
-        bool registered = std::any_of(touch_.begin(), touch_.end(),
-                                      [&](const auto& t) { return t.listener == e.listener; });
-        if (!registered || !e.listener->enabled || !nodeTakesEvents(e.node)) continue;
-        if (!e.listener->onTouchBegan) continue;
+        if (e->removed || !touchRegistered(e->listener.get())) continue;
+        if (!e->listener->enabled || !nodeTakesEvents(e->node)) continue;
+        if (!e->listener->onTouchBegan) continue;
         bool claimed = false;
         Touch touch = active_[id].touch;
-        guarded([&] { claimed = e.listener->onTouchBegan(touch); });
+        guarded([&] { claimed = e->listener->onTouchBegan(touch); });
         if (claimed) {
-            active_[id].claimedBy.push_back(e.listener);
-            if (e.listener->swallowTouches) break;
+            active_[id].claimedBy.push_back(e->listener);
+            if (e->listener->swallowTouches) break;
         }
     }
 }
@@ -105,10 +185,8 @@ void EventDispatcher::touchMoved(int id, const Vec2& p) {
     auto claimed = it->second.claimedBy;
     for (auto& weak : claimed) {
         auto l = weak.lock();
-        if (!l) continue;
-        bool registered = std::any_of(touch_.begin(), touch_.end(),
-                                      [&](const auto& t) { return t.listener == l; });
-        if (registered && l->onTouchMoved) guarded([&] { l->onTouchMoved(touch); });
+        if (l && touchRegistered(l.get()) && l->onTouchMoved)
+            guarded([&] { l->onTouchMoved(touch); });
     }
 }
 
@@ -122,10 +200,7 @@ void EventDispatcher::finishTouch(int id, const Vec2& p, bool cancelled) {
     active_.erase(it);
     for (auto& weak : claimed) {
         auto l = weak.lock();
-        if (!l) continue;
-        bool registered = std::any_of(touch_.begin(), touch_.end(),
-                                      [&](const auto& t) { return t.listener == l; });
-        if (!registered) continue;
+        if (!l || !touchRegistered(l.get())) continue;
         auto& handler = cancelled ? l->onTouchCancelled : l->onTouchEnded;
         if (handler) guarded([&] { handler(touch); });
     }
@@ -134,26 +209,22 @@ void EventDispatcher::finishTouch(int id, const Vec2& p, bool cancelled) {
 void EventDispatcher::touchEnded(int id, const Vec2& p) { finishTouch(id, p, false); }
 void EventDispatcher::touchCancelled(int id, const Vec2& p) { finishTouch(id, p, true); }
 
-void EventDispatcher::keyPressed(KeyCode key) {
-    auto entries = keys_;
-    for (auto& e : entries) {
+void EventDispatcher::dispatchKey(KeyCode key, bool pressed) {
+    // Listeners added by a handler are not asked this time: they lie beyond `count`.
+    ++keyDispatches_;
+    const size_t count = keys_.size();
+    for (size_t i = 0; i < count; ++i) {
+        KeyEntryPtr e = keys_[i];
         // A listener removed by an earlier handler (its node may be gone) is not asked.
-        bool registered = std::any_of(keys_.begin(), keys_.end(),
-                                      [&](const auto& k) { return k.listener == e.listener; });
-        if (!registered || !e.listener->enabled || !e.node->isRunning()) continue;
-        if (e.listener->onKeyPressed) guarded([&] { e.listener->onKeyPressed(key); });
+        if (e->removed || !e->listener->enabled || !e->node->isRunning()) continue;
+        auto& handler = pressed ? e->listener->onKeyPressed : e->listener->onKeyReleased;
+        if (handler) guarded([&] { handler(key); });
     }
+    --keyDispatches_;
+    compactKeys();
 }
 
-void EventDispatcher::keyReleased(KeyCode key) {
-    auto entries = keys_;
-    for (auto& e : entries) {
-        // A listener removed by an earlier handler (its node may be gone) is not asked.
-        bool registered = std::any_of(keys_.begin(), keys_.end(),
-                                      [&](const auto& k) { return k.listener == e.listener; });
-        if (!registered || !e.listener->enabled || !e.node->isRunning()) continue;
-        if (e.listener->onKeyReleased) guarded([&] { e.listener->onKeyReleased(key); });
-    }
-}
+void EventDispatcher::keyPressed(KeyCode key) { dispatchKey(key, true); }
+void EventDispatcher::keyReleased(KeyCode key) { dispatchKey(key, false); }
 
 }  // namespace engine

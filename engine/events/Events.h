@@ -2,9 +2,14 @@
 // Touch and key listeners. One-by-one touch listeners claim a touch by returning true from
 // "began" and only then get its moves and end. Listeners bound to a node are asked
 // topmost-drawn first, only while the node runs and is visible, and end with the node.
+//
+// Listeners are indexed by node and by listener, so adding and removing them, and a node's
+// end, cost the same however many there are; a touch-down walks the running scene once,
+// topmost first, instead of sorting every listener.
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -47,6 +52,11 @@ using KeyListenerPtr = std::shared_ptr<KeyListener>;
 
 class EventDispatcher {
 public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
     // Bound to a node: ordered by where the node is drawn.
     void addTouchListener(TouchListenerPtr listener, Node* node);
     // Fixed priority: below 0 before every node-bound listener, otherwise after them.
@@ -55,7 +65,7 @@ public:
     void addKeyListener(KeyListenerPtr listener, Node* node);
     void removeKeyListener(const KeyListener* listener);
     void removeListenersFor(Node* node);
-    size_t listenerCount() const { return touch_.size() + keys_.size(); }
+    size_t listenerCount() const { return touchCount_ + keyCount_; }
 
     void touchBegan(int id, const Vec2& p);
     void touchMoved(int id, const Vec2& p);
@@ -72,18 +82,45 @@ private:
         TouchListenerPtr listener;
         Node* node = nullptr;  // null: fixed priority
         int priority = 0;
+        bool removed = false;
+        std::multimap<int, std::shared_ptr<TouchEntry>>::iterator fixedAt;
     };
     struct KeyEntry {
         KeyListenerPtr listener;
         Node* node = nullptr;
+        bool removed = false;
     };
-    std::vector<TouchEntry> orderedTouchEntries();
+    using TouchEntryPtr = std::shared_ptr<TouchEntry>;
+    using KeyEntryPtr = std::shared_ptr<KeyEntry>;
+
+    // Everyone to ask about a touch-down, in the order they are asked.
+    std::vector<TouchEntryPtr> orderedTouchEntries();
+    void collectTopmostFirst(Node& node, std::vector<TouchEntryPtr>& out);
     bool nodeTakesEvents(Node* node) const;
+    bool touchRegistered(const TouchListener* listener) const {
+        return touchByListener_.count(listener) != 0;
+    }
+    void dropTouchEntry(TouchEntry& e);
+    void dropKeyEntry(KeyEntry& e);
+    void compactKeys();
     void finishTouch(int id, const Vec2& p, bool cancelled);
+    void dispatchKey(KeyCode key, bool pressed);
 
     Node* root_ = nullptr;
-    std::vector<TouchEntry> touch_;
-    std::vector<KeyEntry> keys_;
+    // Node-bound touch listeners of each node, in order of registration.
+    std::unordered_map<Node*, std::vector<TouchEntryPtr>> touchByNode_;
+    // Fixed-priority ones by priority, then order of registration.
+    std::multimap<int, TouchEntryPtr> fixed_;
+    std::unordered_map<const TouchListener*, std::vector<TouchEntry*>> touchByListener_;
+    size_t touchCount_ = 0;
+
+    // Key listeners in order of registration; removed ones leave when no key is dispatched.
+    std::vector<KeyEntryPtr> keys_;
+    std::unordered_map<Node*, std::vector<KeyEntry*>> keysByNode_;
+    std::unordered_map<const KeyListener*, std::vector<KeyEntry*>> keysByListener_;
+    size_t keyCount_ = 0;
+    int keyDispatches_ = 0;
+
     struct ActiveTouch {
         Touch touch;
         std::vector<std::weak_ptr<TouchListener>> claimedBy;

@@ -127,12 +127,13 @@ void DesktopWindow::setIcon(SDL_Surface* icon) {
 void DesktopWindow::present(Node* root) {
     int w = 0, h = 0;
     pixelSize(w, h);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     if (root && h > 0) {
         renderer_->setViewport(h / Director::kDesignHeight, h);
-        renderer_->drawTree(*root);
+        renderer_->drawFrame(*root, {0, 0, 0, 255});
+    } else {
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
     }
     SDL_RenderPresent(sdl_);
 }

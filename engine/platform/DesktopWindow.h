@@ -38,7 +38,7 @@ public:
     void setFullscreen(bool on);
     void setIcon(SDL_Surface* icon);
 
-    // Clears, draws the tree (design space scaled to the drawable height) and shows it.
+    // Draws the tree (design space scaled to the drawable height) over black and shows it.
     void present(Node* root);
 
 private:

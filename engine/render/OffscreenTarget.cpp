@@ -28,12 +28,15 @@ OffscreenTarget::~OffscreenTarget() {
 
 void OffscreenTarget::draw(Node& root, double pixelsPerUnit, Color4B clear) {
     if (!renderer_) return;
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(sdl_);
     renderer_->setViewport(pixelsPerUnit, height_);
-    renderer_->drawTree(root);
+    renderer_->drawFrame(root, clear);
     SDL_RenderFlush(sdl_);
+}
+
+void OffscreenTarget::clear(Color4B color) {
+    if (!surface_) return;
+    SDL_FillRect(surface_, nullptr,
+                 SDL_MapRGBA(surface_->format, color.r, color.g, color.b, color.a));
 }
 
 Color4B OffscreenTarget::pixel(int x, int y) const {

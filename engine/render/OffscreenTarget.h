@@ -27,9 +27,11 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Clears to `clear`, then draws the tree with design units scaled by `pixelsPerUnit`
-    // and design y = 0 on the bottom row.
+    // Draws the tree over `clear` (see SdlRenderer::drawFrame), design units scaled by
+    // `pixelsPerUnit` and design y = 0 on the bottom row.
     void draw(Node& root, double pixelsPerUnit, Color4B clear = {0, 0, 0, 255});
+    // Every pixel to `color`.
+    void clear(Color4B color);
     // The pixel at (x, y), origin top-left; transparent black outside.
     Color4B pixel(int x, int y) const;
     // Replaces the file atomically; false (the old file untouched) when it cannot.

@@ -1,6 +1,7 @@
 #pragma once
 // Render-to-texture: a node tree drawn off screen and saved as PNG. The old file is replaced
-// atomically, so a failed save leaves the earlier picture as it was.
+// atomically, so a failed save leaves the earlier picture as it was. Both draw into the run's
+// kept targets (ShotTargets), so a shot uploads only pictures it has not drawn before.
 #include <string>
 
 #include "engine/core/Geometry.h"

@@ -1,5 +1,6 @@
 #include "engine/scene/Director.h"
 
+#include "engine/assets/Texture.h"
 #include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
 #include "engine/scene/Scene.h"
@@ -37,6 +38,8 @@ void Director::applyPendingScene() {
         running_->setContentSize(visible_);
         runtime().events().setRoot(running_.get());
         old.reset();  // released with every node it built
+        // What only the old scene showed goes with it; the new one holds what it shows.
+        runtime().textures().releaseUnused();
         running_->enterTree();
     }
 }

@@ -31,8 +31,8 @@ public:
     std::shared_ptr<Scene> getRunningScenePtr() const { return running_; }
     bool hasPendingScene() const { return pending_ != nullptr; }
 
-    // Old scene: onExit, its actions, timers and listeners cancelled, released; then the new
-    // scene's onEnter.
+    // Old scene: onExit, its actions, timers and listeners cancelled, released, with the
+    // pictures only it held; then the new scene's onEnter.
     void applyPendingScene();
     // Ends the running scene (exit and cleanup), as at shutdown.
     void end();

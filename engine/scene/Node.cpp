@@ -30,7 +30,8 @@ Node::~Node() {
         rt->scheduler().unscheduleAll(this);
         rt->events().removeListenersFor(this);
     }
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_)
+        if (c) c->parent_ = nullptr;
 }
 
 size_t Node::liveCount() { return gLiveNodes.load(); }
@@ -55,6 +56,7 @@ void Node::insertChild(std::shared_ptr<Node> child, int z) {
     child->parent_ = this;
     child->localZ_ = z;
     child->arrival_ = ++gArrival;
+    child->slot_ = children_.size();
     children_.push_back(child);
     childrenDirty_ = true;
     if (running_) child->enterTree();
@@ -62,32 +64,44 @@ void Node::insertChild(std::shared_ptr<Node> child, int z) {
 
 Node* Node::getChildByTag(int tag) const {
     for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
+        if (c && c->tag_ == tag) return c.get();
     return nullptr;
 }
 
-void Node::detachChild(size_t index, bool cleanup) {
-    std::shared_ptr<Node> child = children_[index];  // keep alive through exit and cleanup
+void Node::compactChildren() const {
+    if (holes_ == 0) return;
+    children_.erase(std::remove(children_.begin(), children_.end(), nullptr), children_.end());
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
+    holes_ = 0;
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    std::shared_ptr<Node> keep = children_[child->slot_];  // alive through exit and cleanup
     if (child->running_) child->exitTree();
     if (cleanup) child->cleanupTree();
-    // exit hooks may have changed the children; find it again
-    auto it = std::find(children_.begin(), children_.end(), child);
-    if (it != children_.end()) children_.erase(it);
+    // Exit hooks may have changed the children, or removed this one already.
+    if (child->parent_ == this) {
+        if (child->slot_ + 1 == children_.size()) {
+            children_.pop_back();
+        } else {
+            children_[child->slot_].reset();
+            ++holes_;
+        }
+    }
     child->parent_ = nullptr;
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i]->tag_ == tag) return detachChild(i, cleanup);
+    if (Node* child = getChildByTag(tag)) detachChild(child, cleanup);
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (children_[i].get() == child) return detachChild(i, cleanup);
+    if (child && child->parent_ == this) detachChild(child, cleanup);
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    while (!children_.empty()) detachChild(children_.size() - 1, cleanup);
+    for (compactChildren(); !children_.empty(); compactChildren())
+        detachChild(children_.back().get(), cleanup);
 }
 
 void Node::removeFromParent(bool cleanup) {
@@ -148,6 +162,7 @@ Rect Node::getBoundingBox() const {
 void Node::enterTree() {
     if (running_) return;
     running_ = true;
+    compactChildren();
     auto kids = children_;
     for (auto& c : kids)
         if (c->parent_ == this) c->enterTree();
@@ -157,6 +172,7 @@ void Node::enterTree() {
 void Node::exitTree() {
     if (!running_) return;
     guarded([this] { onExit(); });
+    compactChildren();
     auto kids = children_;
     for (auto& c : kids)
         if (c->parent_ == this) c->exitTree();
@@ -169,6 +185,7 @@ void Node::cleanupTree() {
         rt->scheduler().unscheduleAll(this);
         rt->events().removeListenersFor(this);
     }
+    compactChildren();
     auto kids = children_;
     for (auto& c : kids) c->cleanupTree();
 }
@@ -215,11 +232,13 @@ void Node::setTouchHandler(TouchHandler handler, bool swallow) {
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::sortedChildren() {
+    compactChildren();
     if (childrenDirty_) {
         std::stable_sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
             if (a->localZ_ != b->localZ_) return a->localZ_ < b->localZ_;
             return a->arrival_ < b->arrival_;
         });
+        for (size_t i = 0; i < children_.size(); ++i) children_[i]->slot_ = i;
         childrenDirty_ = false;
     }
     return children_;
@@ -239,11 +258,14 @@ void Node::visit(Renderer& renderer, const Affine& parentWorld, double parentOpa
 void Node::draw(Renderer&, const Affine&, double) {}
 
 void Node::walkInDrawOrder(const std::function<void(Node*)>& fn) {
+    // `fn` may remove nodes: their slots empty, and the walk passes over them.
     const auto& kids = sortedChildren();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->walkInDrawOrder(fn);
+    for (; i < kids.size() && (!kids[i] || kids[i]->localZ_ < 0); ++i)
+        if (auto child = kids[i]) child->walkInDrawOrder(fn);
     fn(this);
-    for (; i < kids.size(); ++i) kids[i]->walkInDrawOrder(fn);
+    for (; i < kids.size(); ++i)
+        if (auto child = kids[i]) child->walkInDrawOrder(fn);
 }
 
 }  // namespace engine

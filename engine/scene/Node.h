@@ -40,8 +40,11 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
     void removeFromParent(bool cleanup = true);
-    const std::vector<std::shared_ptr<Node>>& getChildren() const { return children_; }
-    size_t getChildrenCount() const { return children_.size(); }
+    const std::vector<std::shared_ptr<Node>>& getChildren() const {
+        compactChildren();
+        return children_;
+    }
+    size_t getChildrenCount() const { return children_.size() - holes_; }
     Node* getParent() const { return parent_; }
     std::shared_ptr<Node> ptr() { return shared_from_this(); }
 
@@ -146,10 +149,16 @@ public:
 
 private:
     void insertChild(std::shared_ptr<Node> child, int z);
-    void detachChild(size_t index, bool cleanup);
+    void detachChild(Node* child, bool cleanup);
+    // Closes the holes that removed children leave, and renumbers the slots.
+    void compactChildren() const;
 
     Node* parent_ = nullptr;
-    std::vector<std::shared_ptr<Node>> children_;
+    // A removed child leaves an empty slot (unless it was the last) that is closed on the
+    // next read of the list, so removing any number of children costs one pass.
+    mutable std::vector<std::shared_ptr<Node>> children_;
+    mutable size_t holes_ = 0;
+    mutable size_t slot_ = 0;  // this node's index in its parent's list
     bool childrenDirty_ = false;
     int tag_ = kNoTag;
     std::string name_;

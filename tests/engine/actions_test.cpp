@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
@@ -182,4 +185,84 @@ TEST(Actions, CallbackErrorsAreReportedAndTheRunGoesOn) {
     d.advance(0.1);
     EXPECT_EQ(after, 1);
     EXPECT_TRUE(d.consoleHas("APP ERROR: boom"));
+}
+
+// What an action may do to the actions being stepped: add more (they start next frame),
+// remove its own node or another node's actions. Nodes a, b and c each run a logging action
+// every frame; a's first action also runs `act` once, on its first step.
+TEST(Actions, AnActionMayChangeTheActionsWhileTheyAreStepped) {
+    struct Case {
+        const char* name;
+        std::function<void(Scene&, Node& a, Node& b, std::function<ActionPtr(std::string)> log)>
+            act;
+        std::vector<std::string> frame1, frame2;
+    };
+    const std::vector<Case> cases = {
+        {"adds one to its own node and one to another",
+         [](Scene&, Node& a, Node& b, auto log) {
+             a.runAction(log("a2"));
+             b.runAction(log("b2"));
+         },
+         {"a", "b", "c"},
+         {"a", "a2", "b", "b2", "c"}},
+        {"stops the actions of a node stepped after it",
+         [](Scene&, Node&, Node& b, auto) { b.stopAllActions(); },
+         {"a", "c"},
+         {"a", "c"}},
+        {"removes and releases its own node",
+         [](Scene& s, Node&, Node&, auto) { s.removeChildByTag(1); },
+         {"b", "c"},
+         {"b", "c"}},
+        {"removes a node stepped after it, then gives a new node an action",
+         [](Scene& s, Node&, Node&, auto log) {
+             s.removeChildByTag(2);
+             auto n = Node::create();
+             s.addChild(n);
+             n->runAction(log("new"));
+         },
+         {"a", "c"},
+         {"a", "c", "new"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Driver d;
+        auto scene = Scene::create();
+        d.enter(scene);
+        std::vector<std::string> log;
+        // Logs its name at every step, for ever.
+        struct Logging : Action {
+            std::vector<std::string>* log;
+            std::string name;
+            double step(double) override {
+                log->push_back(name);
+                return 0;
+            }
+            bool isDone() const override { return false; }
+        };
+        auto logging = [&](std::string name) -> ActionPtr {
+            auto a = std::make_shared<Logging>();
+            a->log = &log;
+            a->name = std::move(name);
+            return a;
+        };
+        std::vector<Node*> nodes;
+        for (int i = 1; i <= 3; ++i) {
+            auto n = Node::create();
+            scene->addChild(n, 0, i);
+            nodes.push_back(n.get());
+        }
+        Node &a = *nodes[0], &b = *nodes[1];
+        bool acted = false;
+        a.runAction(callFunc([&] {
+            acted = true;
+            c.act(*scene, a, b, logging);
+        }));
+        for (Node* n : nodes) n->runAction(logging(std::string(1, char('a' + n->getTag() - 1))));
+        d.frames(1);
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(log, c.frame1);
+        log.clear();
+        d.frames(1);
+        EXPECT_EQ(log, c.frame2);
+    }
 }

@@ -4,6 +4,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "engine/assets/Texture.h"
+#include "engine/render/OffscreenTarget.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/scene/Sprite.h"
 #include "support/Driver.h"
 #include "support/Fixtures.h"
@@ -109,4 +112,43 @@ TEST(Assets, PreloadedPicturesAreDecodedAheadAndReused) {
     EXPECT_EQ(textures().addImage("pics/sub/b.png"), b);
     textures().preloadFolder("nowhere");
     EXPECT_EQ(d.console(), (std::vector<std::string>{"no folder to preload: nowhere"}));
+}
+
+// A replaced scene takes the pictures only it showed with it, and their copies on a renderer;
+// what the next scene shows, what an atlas holds and what was preloaded stay.
+TEST(Assets, PicturesNoOneHoldsGoWhenTheSceneIsReplaced) {
+    Driver d;
+    std::string dir = d.writableDir();
+    files().createDirectory(dir + "hub");
+    for (const char* name : {"old.png", "both.png", "hub/kept.png", "atlas.png"})
+        testkit::writePng(dir + name, 64, 32);
+    testkit::writeText(dir + "atlas.plist", kAtlas);
+    files().addSearchPath(dir);
+    textures().preloadFolder("hub");
+    textures().finishPreloads();
+    ASSERT_TRUE(spriteFrames().addSpriteFramesWithFile("atlas.plist"));
+
+    auto first = Scene::create();
+    for (const char* name : {"old.png", "both.png", "hub/kept.png"})
+        first->addChild(Sprite::create(name));
+    first->addChild(Sprite::createWithSpriteFrameName("a.png"));
+    d.enter(first);
+    OffscreenTarget target(64, 32);
+    target.draw(*first, 1.0);
+    std::weak_ptr<Texture> old = textures().get("old.png");
+    ASSERT_TRUE(target.renderer().isUploaded(*old.lock()));
+    const size_t liveBefore = Texture::liveCount();
+
+    auto second = Scene::create();
+    second->addChild(Sprite::create("both.png"));
+    first.reset();
+    d.enter(second);
+    EXPECT_TRUE(old.expired()) << "the picture and its renderer copy are freed";
+    EXPECT_EQ(textures().get("old.png"), nullptr);
+    EXPECT_NE(textures().get("both.png"), nullptr);
+    EXPECT_NE(textures().get("hub/kept.png"), nullptr);
+    EXPECT_NE(textures().get("atlas.png"), nullptr);
+    EXPECT_EQ(Texture::liveCount(), liveBefore - 1);
+    // Asked for again, it is read again.
+    EXPECT_NE(textures().addImage("old.png"), nullptr);
 }

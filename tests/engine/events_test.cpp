@@ -127,3 +127,70 @@ TEST(Events, NodeTouchHandlerGetsPhasesAndClaimsWithBegan) {
     d.up(9, 1);
     EXPECT_EQ(phases, (std::vector<std::string>{"began 5", "began 7", "moved 8", "ended 9"}));
 }
+
+// Topmost first across drawing orders below zero and fixed priorities on either side.
+TEST(Events, FixedPrioritiesFrameTheNodesWhichAreAskedInReverseDrawingOrder) {
+    Driver d;
+    auto scene = Scene::create();
+    auto parent = Node::create(), under = Node::create(), over = Node::create();
+    parent->addChild(under, -1);  // drawn before its parent
+    parent->addChild(over, 1);
+    scene->addChild(parent);
+    d.enter(scene);
+    Probe p;
+    events().addTouchListenerFixed(p.listen("late", false, false), 5);
+    events().addTouchListener(p.listen("under", false, false), under.get());
+    events().addTouchListener(p.listen("parent", false, false), parent.get());
+    events().addTouchListener(p.listen("parent2", false, false), parent.get());
+    events().addTouchListener(p.listen("over", false, false), over.get());
+    events().addTouchListenerFixed(p.listen("early", false, false), -5);
+    events().addTouchListenerFixed(p.listen("early2", false, false), -5);
+    auto outside = Node::create();  // not in the running scene
+    events().addTouchListener(p.listen("outside", false, false), outside.get());
+    d.down(1, 1);
+    EXPECT_EQ(p.log,
+              (std::vector<std::string>{"early began", "early2 began", "over began", "parent began",
+                                        "parent2 began", "under began", "late began"}));
+}
+
+// A handler may remove listeners not yet asked, or add some: neither is asked this time.
+TEST(Events, HandlersMayRemoveOrAddListenersDuringADispatch) {
+    Driver d;
+    auto scene = Scene::create();
+    auto a = Node::create(), b = Node::create();
+    scene->addChild(a, 2);
+    scene->addChild(b, 1);
+    d.enter(scene);
+    Probe p;
+    auto added = p.listen("added", true, false);
+    auto first = p.listen("a", false, false);
+    first->onTouchBegan = [&](Touch&) {
+        p.log.push_back("a began");
+        events().removeListenersFor(b.get());
+        events().addTouchListener(added, scene.get());
+        return false;
+    };
+    events().addTouchListener(first, a.get());
+    events().addTouchListener(p.listen("b", true, false), b.get());
+    d.tap(1, 1);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"a began"}));
+
+    std::vector<std::string> keys;
+    auto second = std::make_shared<KeyListener>();
+    second->onKeyReleased = [&](KeyCode) { keys.push_back("second"); };
+    auto later = std::make_shared<KeyListener>();
+    later->onKeyReleased = [&](KeyCode) { keys.push_back("later"); };
+    auto firstKey = std::make_shared<KeyListener>();
+    firstKey->onKeyReleased = [&](KeyCode) {
+        keys.push_back("first");
+        events().removeKeyListener(second.get());
+        events().addKeyListener(later, scene.get());
+    };
+    events().addKeyListener(firstKey, scene.get());
+    events().addKeyListener(second, scene.get());
+    d.key(KeyCode::Back);
+    EXPECT_EQ(keys, (std::vector<std::string>{"first"}));
+    keys.clear();
+    d.key(KeyCode::Back);
+    EXPECT_EQ(keys, (std::vector<std::string>{"first", "later"}));
+}

@@ -1,6 +1,9 @@
 // Scene-graph rules: drawing order, tags, transforms, bounding boxes and space conversion.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "support/Driver.h"
@@ -122,4 +125,39 @@ TEST(Node, ReleasingATreeLeavesNoLiveNodes) {
         d.enter(Scene::create());
     }
     EXPECT_EQ(Node::liveCount(), before);
+}
+
+// Children removed in any order, also from the exit hook of one being removed, leave the
+// others in their order, found by tag and counted.
+TEST(Node, RemovingChildrenInAnyOrderLeavesTheRestInOrder) {
+    struct ExitHook : Node {
+        std::function<void()> onExitDo;
+        void onExit() override {
+            if (onExitDo) onExitDo();
+        }
+    };
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    std::vector<std::shared_ptr<ExitHook>> kids;
+    for (int tag = 1; tag <= 8; ++tag) {
+        kids.push_back(std::make_shared<ExitHook>());
+        scene->addChild(kids.back(), tag % 2, tag);  // odd tags drawn above even ones
+    }
+    // Child 3 takes child 6 with it when it leaves.
+    kids[2]->onExitDo = [&] { scene->removeChildByTag(6); };
+    scene->removeChildByTag(5);
+    scene->removeChild(kids[0].get());
+    scene->removeChildByTag(3);
+    scene->removeChildByTag(8);  // the last one
+    EXPECT_EQ(scene->getChildrenCount(), 3u);
+    EXPECT_EQ(scene->getChildByTag(6), nullptr);
+    EXPECT_EQ(scene->getChildByTag(7), kids[6].get());
+    std::vector<int> tags;
+    for (auto& c : scene->getChildren()) tags.push_back(c->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{2, 4, 7}));
+    EXPECT_EQ(drawOrderTags(*scene), (std::vector<int>{2, 4, 7}));
+    for (int tag : {1, 3, 5, 6, 8}) EXPECT_EQ(kids[size_t(tag - 1)]->getParent(), nullptr);
+    scene->addChild(Node::create(), 0, 9);
+    EXPECT_EQ(drawOrderTags(*scene), (std::vector<int>{2, 4, 9, 7}));
 }

@@ -13,6 +13,7 @@
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/ShotTargets.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -434,4 +435,166 @@ TEST_F(PictureFileTest, ScreenshotShowsTheRunningSceneAtScreenSize) {
     EXPECT_TRUE(near(filePixel(200 - 20, 640 - 150 - 10, &w, &h), kRed));
     EXPECT_EQ(w, 1140);
     EXPECT_EQ(h, 640);
+}
+
+// Every shot of a run draws into one kept target per size, with the pictures uploaded to it
+// by earlier shots; each shot still shows only what is there now.
+TEST_F(PictureFileTest, ShotsReuseTheirTargetAndItsUploadsAndShowOnlyTheNewPicture) {
+    scene->addChild(sprite({400, 300}));
+    driver.enter(scene);
+    ASSERT_TRUE(saveScreenshot(path));
+    OffscreenTarget* screen = driver.rt().shotTargets().target(2280, 1280);
+    const Texture::Upload* uploaded = texture->upload(&screen->renderer());
+    ASSERT_NE(uploaded, nullptr);
+
+    // A photo of another size in between keeps the screen's target.
+    ASSERT_TRUE(renderNodeToPng(*scene, {400, 200}, dir + "photo.png"));
+    scene->getChildren()[0]->setPosition(100, 100);
+    ASSERT_TRUE(saveScreenshot(path));
+    EXPECT_EQ(driver.rt().shotTargets().target(2280, 1280), screen);
+    EXPECT_EQ(texture->upload(&screen->renderer()), uploaded) << "uploaded once";
+    EXPECT_TRUE(near(filePixel(60, 1280 - 120), kRed));
+    EXPECT_TRUE(near(filePixel(360, 1280 - 320), kBlack)) << "nothing left of the last shot";
+
+    driver.enter(Scene::create());  // nothing drawn: the clear colour all over
+    ASSERT_TRUE(saveScreenshot(path));
+    EXPECT_TRUE(near(filePixel(60, 1280 - 120), kBlack));
+}
+
+namespace {
+// A picture of one colour; `holeAlpha` below 255 puts one such pixel in a corner.
+TexturePtr plain(int w, int h, Color4B c, Uint8 holeAlpha = 255) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+    const SDL_Rect corner{w - 1, 0, 1, 1};
+    SDL_FillRect(s, &corner, SDL_MapRGBA(s->format, c.r, c.g, c.b, holeAlpha));
+    return std::make_shared<Texture>(s);
+}
+
+std::vector<Color4B> allPixels(const OffscreenTarget& t) {
+    std::vector<Color4B> out;
+    for (int y = 0; y < t.height(); ++y)
+        for (int x = 0; x < t.width(); ++x) out.push_back(t.pixel(x, y));
+    return out;
+}
+
+bool samePicture(const std::vector<Color4B>& a, const std::vector<Color4B>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!near(a[i], b[i])) return false;
+    return true;
+}
+}  // namespace
+
+// A frame starts at the last opaque quad over the whole target and then skips the clear;
+// anything that lets what lies below show through is no such cover. Either way the picture is
+// the one drawn without culling, to the pixel, also the alpha a skipped clear would have set.
+TEST_F(RenderTest, DrawingStartsAtTheLastOpaquePictureOverTheWholeTarget) {
+    struct Case {
+        const char* name;
+        std::function<void(Sprite& cover, Scene& scene)> change;
+        bool covers;
+    };
+    const std::vector<Case> cases = {
+        {"opaque and covering", [](Sprite&, Scene&) {}, true},
+        {"tinted: the colour changes, nothing shows through",
+         [](Sprite& s, Scene&) {
+             s.setColor({255, 128, 0});
+         },
+         true},
+        {"scaled up and off centre, still covering",
+         [](Sprite& s, Scene&) {
+             s.setScale(1.5);
+             s.setPosition(300, 200);
+         },
+         true},
+        {"a full-opacity colour layer",
+         [](Sprite& s, Scene& scene) {
+             s.setVisible(false);
+             auto layer = LayerColor::create({0, 90, 40, 255});
+             scene.addChild(layer, 1);
+         },
+         true},
+        {"faded", [](Sprite& s, Scene&) { s.setOpacity(254); }, false},
+        {"faded by its parent", [](Sprite&, Scene& scene) { scene.setOpacity(200); }, false},
+        {"one pixel short of the right edge", [](Sprite& s, Scene&) { s.setPositionX(399); },
+         false},
+        {"turned half round", [](Sprite& s, Scene&) { s.setRotation(180); }, false},
+        {"mirrored", [](Sprite& s, Scene&) { s.setScaleX(-1); }, false},
+        {"a picture with one transparent pixel",
+         [](Sprite& s, Scene&) { s.setTexture(plain(800, 600, kGreen, 254)); }, false},
+        {"a half-transparent colour layer",
+         [](Sprite& s, Scene& scene) {
+             s.setVisible(false);
+             scene.addChild(LayerColor::create({0, 90, 40, 128}), 1);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto root = Scene::create();
+        root->setContentSize({800, 600});
+        root->addChild(sprite({200, 300}), 0);  // below the cover
+        auto cover = Sprite::createWithTexture(plain(800, 600, kGreen));
+        cover->setPosition(400, 300);
+        root->addChild(cover, 1);
+        root->addChild(sprite({600, 300}), 2);  // above it
+        c.change(*cover, *root);
+
+        OffscreenTarget unculled(800, 600), culled(800, 600);
+        unculled.renderer().setCulling(false);
+        unculled.draw(*root, 1.0);
+        culled.draw(*root, 1.0);
+        EXPECT_TRUE(samePicture(allPixels(culled), allPixels(unculled)));
+        const auto& stats = culled.renderer().stats();
+        EXPECT_EQ(stats.covered, c.covers ? 1 : 0);
+        EXPECT_EQ(stats.clears, c.covers ? 0 : 1);
+        EXPECT_EQ(unculled.renderer().stats().clears, 1);
+    }
+}
+
+// Covered pictures are not even uploaded; they are once they show.
+TEST_F(RenderTest, ACoveredPictureIsUploadedOnlyOnceItShows) {
+    auto below = sprite({200, 300});
+    scene->addChild(below, 0);
+    auto cover = Sprite::createWithTexture(plain(800, 600, kGreen));
+    cover->setPosition(400, 300);
+    scene->addChild(cover, 1);
+    OffscreenTarget target(800, 600);
+    target.draw(*scene, 1.0);
+    EXPECT_FALSE(target.renderer().isUploaded(*texture));
+    EXPECT_TRUE(near(at(target, 160, 320), kGreen));
+    cover->setVisible(false);
+    target.draw(*scene, 1.0);
+    EXPECT_TRUE(target.renderer().isUploaded(*texture));
+    EXPECT_TRUE(near(at(target, 160, 320), kRed));
+}
+
+// Pictures wholly off the target are not drawn at all (a turned one would be turned first);
+// one that reaches in by a pixel is.
+TEST_F(RenderTest, PicturesWhollyOffTheTargetAreNotDrawn) {
+    auto add = [&](Vec2 at, double rotation, double scaleX = 4) {
+        auto s = sprite(at);
+        s->setRotation(rotation);
+        s->setScaleX(scaleX);
+        scene->addChild(s);
+    };
+    add({-81, 300}, 0);       // left of it: 160 wide, centred 81 off
+    add({400, 641}, 0);       // above it
+    add({900, 300}, 30);      // right of it, turned
+    add({400, -100}, 0, -4);  // below it, mirrored
+    add({-79, 100}, 0);       // reaches in by one pixel
+    add({880, 500}, 45);      // turned: its corner reaches in
+    auto stretched = Node::create();
+    stretched->setScale(2, 1);
+    stretched->addChild(sprite({-200, 300}));
+    scene->addChild(stretched);  // through a stretched parent, wholly left of it
+
+    OffscreenTarget culled(800, 600), unculled(800, 600);
+    unculled.renderer().setCulling(false);
+    culled.draw(*scene, 1.0);
+    unculled.draw(*scene, 1.0);
+    EXPECT_TRUE(samePicture(allPixels(culled), allPixels(unculled)));
+    EXPECT_EQ(culled.renderer().stats().offTarget, 5);
+    EXPECT_EQ(culled.renderer().stats().copies + culled.renderer().stats().rotatedCopies, 2);
 }

@@ -1,6 +1,6 @@
 // Soak: the whole app driven by seeded random input on the simulated Android platform. It
 // must never report an error, and returning to the title view must leave no more live nodes,
-// listeners, actions or timers than the first time.
+// listeners, actions, timers or pictures than the first time.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,6 +95,7 @@ TEST(Soak, RandomPlayReportsNoErrorAndLeavesNothingBehind) {
     const double chunk = 120;
 
     returnToTitle(d);
+    d.rt().textures().finishPreloads();  // the hub's pictures, kept for the whole run
     Census first = census(d);
     size_t chunks = 0, screens = 0;
     while (d.rt().simulatedTime() < total) {
@@ -107,7 +108,9 @@ TEST(Soak, RandomPlayReportsNoErrorAndLeavesNothingBehind) {
         EXPECT_LE(now.listeners, first.listeners) << "after chunk " << chunks;
         EXPECT_LE(now.actions, first.actions + 4) << "after chunk " << chunks;  // sign's swing
         EXPECT_LE(now.timers, first.timers) << "after chunk " << chunks;
-        // Pictures stay cached once loaded, but only one per file.
+        // Pictures only the screens left behind held are gone, and none is decoded twice.
+        // The quiz's atlas stays once loaded: the quiz never unloads it.
+        EXPECT_LE(now.textures, first.textures + 1) << "after chunk " << chunks;
         EXPECT_LE(now.textures, d.rt().textures().count() + 64) << "after chunk " << chunks;
         ASSERT_FALSE(d.consoleHas(" ERROR: ")) << "an error reached the error handler";
         for (auto& line : d.console()) screens += line.rfind("---------->", 0) == 0;

@@ -121,7 +121,10 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
         }
         p.g->d.advance(30);
         EXPECT_EQ(p.g->d.played("playMusic").size(), 2u);
-        EXPECT_FALSE(std::filesystem::exists(p.path + ".tmp"));
+        // No temporary of either save stays behind in the writable folder.
+        for (const auto& entry :
+             std::filesystem::directory_iterator(p.g->d.rt().files().getWritablePath()))
+            EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
     }
 }
 

@@ -12,7 +12,7 @@
 #include "app/scenes/LoadingScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "game/GameState.h"
 

@@ -4,8 +4,8 @@
 #include "app/R.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
 
 namespace testkit {
 

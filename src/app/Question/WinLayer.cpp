@@ -5,7 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 

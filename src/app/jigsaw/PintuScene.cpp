@@ -15,9 +15,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
 #include "engine/host/Host.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 

@@ -11,9 +11,9 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureReader.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Md5.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {

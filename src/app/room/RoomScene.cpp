@@ -15,8 +15,8 @@
 #include "engine/actions/Ease.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 

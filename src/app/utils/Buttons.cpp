@@ -1,7 +1,7 @@
 #include "app/utils/Buttons.h"
 
 #include "app/R.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace ui {
 

@@ -13,8 +13,8 @@
 #include "app/more/BRHttpClient.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
 #include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
 

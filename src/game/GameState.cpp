@@ -1,8 +1,6 @@
 #include "game/GameState.h"
 
-namespace {
-GameState gGame;
-}
+#include "app/MyApp.h"
+#include "app/RunState.h"
 
-GameState& game() { return gGame; }
-void resetGame() { gGame = GameState{}; }
+GameState& game() { return MyApp::runState().game; }

@@ -10,7 +10,7 @@
 namespace testkit {
 
 GameDriver::GameDriver(DriverOptions options) : Driver(std::move(options)) {
-    resetRunState();
+    MyApp::startRun();
     engine::files().addSearchPath("res/");
     // Off Android the sign asks the machine whether it is online: the tests say no, so no test
     // sends requests into the machine's network. Tests of the client say otherwise.

@@ -1,30 +1,30 @@
-// The jigsaw's construction, intro timeline, entering and leaving. The touches and the
-// completion are in PintuTouch.cpp.
+// The jigsaw's description, construction and intro timeline. The touches and the completion
+// are in PintuTouch.cpp.
 #include "app/jigsaw/PintuScene.h"
 
 #include <cmath>
 #include <string>
 
 #include "app/R.h"
-#include "app/room/RoomScene.h"
-#include "app/utils/Buttons.h"
+#include "app/room/Rooms.h"
+#include "app/utils/Screen.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/events/Events.h"
-#include "engine/host/Host.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
 using engine::Vec2;
+using ui::visibleCentre;
 
 namespace {
 const char* kMusic = "PintuScene/audio/background.mp3";
+// Each room's piece atlas: room 1 shows the picture of atlas "pintu2" and room 2 that of "pintu1".
+const char* const kRoomAtlases[] = {"pintu2", "pintu1", "pintu3"};
+static_assert(std::size(kRoomAtlases) == rooms::kRoomCount);
 const char* kTrayPicture = "PintuScene/image/s143Box.png";
 const char* kSounds[] = {"pubpicturedown", "ptSankai", "s143on", "pubthrough"};
 constexpr double kEffectsVolume = 0.2;
@@ -41,32 +41,40 @@ constexpr uint8_t kOutlineOpacity = 80;
 constexpr int kStripNear = 150, kStripFar = 350, kStripMarginY = 200;
 
 std::string frameOf(int piece) { return "s143Box_" + std::to_string(piece) + ".png"; }
+
+// The effect volume stays at 0.2 after leaving, for the rest of the run.
+MiniGameDescription describe(int room) {
+    room = rooms::known(room);
+    return {.room = room,
+            .analyticsWord = "pintu",
+            .atlases = {kRoomAtlases[room - 1]},
+            .music = kMusic,
+            .musicLoops = true,
+            .effectsVolume = kEffectsVolume};
+}
 }  // namespace
 
-PintuScene::PintuScene(int roomNumber) : info_(pintuInfo(roomNumber)) {
+PintuScene::PintuScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
+    // A cancelled touch is left alone: it releases nothing.
+    handleTouches({.began = [this](engine::Touch& t) { return onTouchBegan(t); },
+                   .moved = [this](engine::Touch& t) { onTouchMoved(t); },
+                   .ended = [this](engine::Touch& t) { onTouchEnded(t); }});
     positions_ = pintu::slotsAround(visibleCentre());
     touchSpriteArray_.clear();
     loadResource();
     initInterface();
 }
 
-Vec2 PintuScene::visibleCentre() const {
-    const Vec2 o = engine::visibleOrigin();
-    const engine::Size s = engine::visibleSize();
-    return {o.x + s.width / 2, o.y + s.height / 2};
-}
-
 void PintuScene::loadResource() {
-    engine::spriteFrames().addSpriteFramesWithFile(R::plist(info_.atlasKey),
-                                                   R::image(info_.atlasKey));
+    loadAtlases();
     for (const char* key : kSounds) engine::audio().preloadEffect(R::audio(key));
 }
 
 void PintuScene::initInterface() {
-    engine::log(info_.consoleLine);
+    engine::log(rooms::consoleLine(roomNumber()));
     const Vec2 centre = visibleCentre();
 
-    addChild(ui::makeBackButton([this] { backToRoom(); }), Z_PINTU_MENU);
+    addBackButton();
 
     auto board = engine::Sprite::create(R::image("p_board"));
     board->setPosition(centre);
@@ -138,35 +146,4 @@ void PintuScene::startPieceTimeline(engine::Sprite& piece, int i) {
 void PintuScene::becomeDraggable(engine::Sprite* piece) {
     sound::effect(R::audio("ptSankai"));
     touchSpriteArray_.push_back(piece);
-}
-
-void PintuScene::backToRoom() {
-    engine::director().replaceScene(std::make_shared<RoomScene>(info_.room));
-}
-
-void PintuScene::onEnter() {
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) backToRoom();
-    };
-    engine::events().addKeyListener(keys, this);
-
-    if (engine::isAndroid()) engine::analytics().startLevel(info_.analyticsName);
-    engine::audio().playMusic(kMusic, true);
-    engine::audio().setEffectsVolume(kEffectsVolume);
-
-    auto touches = std::make_shared<engine::TouchListener>();
-    touches->swallowTouches = false;
-    touches->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    // A cancelled touch is left alone: it releases nothing.
-    engine::events().addTouchListener(touches, this);
-}
-
-void PintuScene::onExit() {
-    if (engine::isAndroid()) engine::analytics().finishLevel(info_.analyticsName);
-    // Music and effects stopped, hub music back at 0.3; the effect volume stays at 0.2.
-    sound::leaveGameAudio();
-    engine::spriteFrames().removeSpriteFramesFromFile(R::plist(info_.atlasKey));
 }

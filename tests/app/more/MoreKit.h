@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/GameDriver.h"
+#include "app/MyApp.h"
+#include "app/RunState.h"
 #include "app/more/BRHttpClient.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
@@ -17,6 +19,17 @@
 #include "engine/runtime/Runtime.h"
 #include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
+
+// Puts the run's product lists as an earlier part of the run would have left them.
+struct ProductListsSeed {
+    static void icons(std::vector<std::string> names) { lists().table_icon_ = std::move(names); }
+    static void addIcon(std::string name) { lists().table_icon_.push_back(std::move(name)); }
+    static void currentImage(int position) { lists().currentImage_ = position; }
+    static void state(int state) { lists().state_ = state; }
+
+private:
+    static ProductLists& lists() { return MyApp::runState().products; }
+};
 
 namespace morekit {
 

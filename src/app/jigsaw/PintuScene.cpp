@@ -22,12 +22,11 @@ using ui::visibleCentre;
 
 namespace {
 const char* kMusic = "PintuScene/audio/background.mp3";
+// Set on entering; it stays at 0.2 after leaving, for the rest of the run.
+constexpr double kEffectsVolume = 0.2;
 // Each room's piece atlas: room 1 shows the picture of atlas "pintu2" and room 2 that of "pintu1".
 const char* const kRoomAtlases[] = {"pintu2", "pintu1", "pintu3"};
-static_assert(std::size(kRoomAtlases) == rooms::kRoomCount);
 const char* kTrayPicture = "PintuScene/image/s143Box.png";
-const char* kSounds[] = {"pubpicturedown", "ptSankai", "s143on", "pubthrough"};
-constexpr double kEffectsVolume = 0.2;
 
 // The intro, in seconds from entering.
 constexpr double kDropSeconds = 1.0;     // the tray falls into place
@@ -42,12 +41,12 @@ constexpr int kStripNear = 150, kStripFar = 350, kStripMarginY = 200;
 
 std::string frameOf(int piece) { return "s143Box_" + std::to_string(piece) + ".png"; }
 
-// The effect volume stays at 0.2 after leaving, for the rest of the run.
 MiniGameDescription describe(int room) {
     room = rooms::known(room);
     return {.room = room,
             .analyticsWord = "pintu",
-            .atlases = {kRoomAtlases[room - 1]},
+            .atlases = {rooms::ofRoom(kRoomAtlases, room)},
+            .effects = {"pubpicturedown", "ptSankai", "s143on", "pubthrough"},
             .music = kMusic,
             .musicLoops = true,
             .effectsVolume = kEffectsVolume};
@@ -65,16 +64,9 @@ PintuScene::PintuScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
     initInterface();
 }
 
-void PintuScene::loadResource() {
-    loadAtlases();
-    for (const char* key : kSounds) engine::audio().preloadEffect(R::audio(key));
-}
-
 void PintuScene::initInterface() {
-    engine::log(rooms::consoleLine(roomNumber()));
+    beginInterface();
     const Vec2 centre = visibleCentre();
-
-    addBackButton();
 
     auto board = engine::Sprite::create(R::image("p_board"));
     board->setPosition(centre);

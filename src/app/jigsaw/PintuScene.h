@@ -15,20 +15,18 @@
 
 namespace engine {
 class Sprite;
-struct Touch;
-}  // namespace engine
+}
 
 class PintuScene : public MiniGameScene {
 public:
-    static constexpr int Z_PINTU_MENU = Z_BACK_BUTTON;
     static constexpr int TAG_BOARD = 52, TAG_TRAY = 53;
     static constexpr int TAG_PLACED = 100;  // a placed piece i is tagged TAG_PLACED + i
     static constexpr int Z_PIECE = 0, Z_PLACED = 1, Z_RAISED = 50, Z_BURST = 51;
+    static constexpr int Z_PINTU_MENU = Z_BACK_BUTTON;
     static constexpr int NO_PIECE = -1;
 
     explicit PintuScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
 
     // The touch listener: it claims every touch; one piece is held for the whole scene.

@@ -21,12 +21,16 @@ MiniGameScene::MiniGameScene(MiniGameDescription description)
     analyticsName_ = description_.analyticsWord + std::to_string(description_.room);
 }
 
-void MiniGameScene::loadAtlases() {
+void MiniGameScene::loadResource() {
     for (const std::string& atlas : description_.atlases)
         engine::spriteFrames().addSpriteFramesWithFile(R::plist(atlas), R::image(atlas));
+    auto& audio = engine::audio();
+    for (const std::string& key : description_.effects) audio.preloadEffect(R::audio(key));
+    for (const std::string& key : description_.tunes) audio.preloadMusic(R::audio(key));
 }
 
-void MiniGameScene::addBackButton() {
+void MiniGameScene::beginInterface() {
+    engine::log(rooms::consoleLine(description_.room));
     auto back = ui::makeButton(R::image("p_back"), ui::pressScale([this] { backToRoom(); }));
     back->setAnchorPoint({0, 0.5});
     back->setPosition(engine::visibleOrigin().x + 20, engine::visibleSize().height - 65);

@@ -22,6 +22,8 @@ struct MiniGameDescription {
     std::string analyticsWord{};         // the level name is the word and the room: "pintu2"
     std::string enterLine{};             // printed on entering, on Android; empty: none
     std::vector<std::string> atlases{};  // `R` image and plist keys, loaded in this order
+    std::vector<std::string> effects{};  // `R` audio keys preloaded as sound effects ...
+    std::vector<std::string> tunes{};    // ... and then those preloaded as music
     std::string music{};                 // played on entering
     bool musicLoops = false;
     std::optional<double> effectsVolume{};  // set on entering and never set back
@@ -42,11 +44,13 @@ public:
 protected:
     explicit MiniGameScene(MiniGameDescription description);
 
-    // The description's atlases into the sprite-frame cache; they stay until leaving.
-    void loadAtlases();
-    // The back button: `R` image key `p_back`, its left-centre 20 in from the left edge and 65
-    // below the top, pressed 0.9, no sound; its click leads back to the room.
-    void addBackButton();
+    // The description's atlases into the sprite-frame cache (they stay until leaving), then its
+    // sounds preloaded.
+    void loadResource();
+    // The start of every game's initInterface: the room's console line, then the back button
+    // (`R` image key `p_back`, its left-centre 20 in from the left edge and 65 below the top,
+    // pressed 0.9, no sound), whose click leads back to the room.
+    void beginInterface();
     // A new room scene of the game's room replaces the game.
     void backToRoom();
     // The handlers the touch listener gets on entering; a handler left empty is not given.

@@ -30,11 +30,8 @@ namespace {
 const char* kMusic = "LookAgainScene/audio/background.mp3";
 // Each room's own sprite sheet, loaded before the shared one; both stay until leaving.
 const char* const kRoomSheets[] = {"s145ImgFour", "s145ImgTwo", "s145ImgThree"};
-static_assert(std::size(kRoomSheets) == rooms::kRoomCount);
 const char* kSharedSheet = "s145ImgOne";
 const char* kPositionFileKey = "s145InfoList";
-const char* kSounds[] = {"pubpicturedown", "s145number", "pubnew",     "s145point",
-                         "pubwrong",       "pubright",   "pubthrough", "puballdone"};
 // The board comes to rest at the visible centre; the drop's last step may leave float noise.
 constexpr double kRestTolerance = 1e-6;
 
@@ -43,7 +40,9 @@ MiniGameDescription describe(int room) {
     return {.room = room,
             .analyticsWord = "lookagain",
             .enterLine = room == 1 ? "android LookAgain" : "",
-            .atlases = {kRoomSheets[room - 1], kSharedSheet},
+            .atlases = {rooms::ofRoom(kRoomSheets, room), kSharedSheet},
+            .effects = {"pubpicturedown", "s145number", "pubnew", "s145point", "pubwrong",
+                        "pubright", "pubthrough", "puballdone"},
             .music = kMusic,
             .musicLoops = true,
             .touchesEndOnExit = true};
@@ -61,15 +60,7 @@ LookAgainScene::LookAgainScene(int roomNumber) : MiniGameScene(describe(roomNumb
     beginPlaySmallGame();
 }
 
-void LookAgainScene::loadResource() {
-    loadAtlases();
-    for (const char* key : kSounds) engine::audio().preloadEffect(R::audio(key));
-}
-
-void LookAgainScene::initInterface() {
-    engine::log(rooms::consoleLine(roomNumber()));
-    addBackButton();
-}
+void LookAgainScene::initInterface() { beginInterface(); }
 
 void LookAgainScene::after(double seconds, std::function<void()> fn) {
     runAction(engine::sequence(engine::delay(seconds), engine::callFunc(std::move(fn))));

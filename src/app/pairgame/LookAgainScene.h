@@ -17,8 +17,7 @@
 
 namespace engine {
 class Sprite;
-struct Touch;
-}  // namespace engine
+}
 
 class LookAgainScene : public MiniGameScene {
 public:
@@ -42,7 +41,6 @@ public:
 
     explicit LookAgainScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
     // The board's drop and the countdown; deals level 1 at 4 s.
     void beginPlaySmallGame();
@@ -63,15 +61,18 @@ public:
 
     // Play state, read by tests.
     int gameLevel() const { return gameLevel_; }
+    // Whether touch is on, and the cards that can still be tapped.
     bool isTouchGame() const { return isTouchGame_; }
-    int currentTagOld() const { return currentTagOld_; }
-    int currentTagNew() const { return currentTagNew_; }
-    int numNowFlag() const { return numNowFlag_; }
-    const std::vector<int>& tagNumAry() const { return tagNumAry_; }
-    const std::vector<int>& positionAry() const { return positionAry_; }
     const std::vector<std::shared_ptr<engine::Sprite>>& canSelectAry() const {
         return canSelectAry_;
     }
+    // The selection and the pair being matched.
+    int currentTagOld() const { return currentTagOld_; }
+    int currentTagNew() const { return currentTagNew_; }
+    int numNowFlag() const { return numNowFlag_; }
+    // The deal: its items and the positions left free.
+    const std::vector<int>& tagNumAry() const { return tagNumAry_; }
+    const std::vector<int>& positionAry() const { return positionAry_; }
 
 private:
     void removeTagRange(int first, int last);

@@ -54,6 +54,13 @@ inline constexpr int kRoomCount = int(std::size(kRooms));
 constexpr int known(int number) { return number >= 1 && number <= kRoomCount ? number : 1; }
 constexpr const Room& room(int number) { return kRooms[known(number) - 1]; }
 
+// A room game's value for the room `number`, from its table of one value per room in room
+// order: a table with a row too few or too many does not compile.
+template <class T>
+constexpr const T& ofRoom(const T (&byRoom)[kRoomCount], int number) {
+    return byRoom[known(number) - 1];
+}
+
 // The line a room and each of its games print as they build their screen.
 inline std::string consoleLine(int number) {
     return "----------> scenes" + std::to_string(known(number));

@@ -43,6 +43,7 @@ MiniGameDescription describe(int room) {
     return {.room = room,
             .analyticsWord = "canvas",
             .atlases = {kAtlas},
+            .tunes = {"c_bgmusic1", "c_bgmusic2", "c_bgmusic3", "c_dianji", "c_camera", "c_delete"},
             .music = R::audio("c_bgmusic" + std::to_string(room)),
             .touchesEndOnExit = true};
 }
@@ -61,16 +62,8 @@ CanvasScene::CanvasScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
     initInterface();
 }
 
-void CanvasScene::loadResource() {
-    loadAtlases();
-    for (const char* key :
-         {"c_bgmusic1", "c_bgmusic2", "c_bgmusic3", "c_dianji", "c_camera", "c_delete"})
-        engine::audio().preloadMusic(R::audio(key));
-}
-
 void CanvasScene::initInterface() {
-    engine::log(rooms::consoleLine(roomNumber()));
-    addBackButton();
+    beginInterface();
 
     // The first visit of the installation is counted at once, even if the child leaves
     // before the pause is over.

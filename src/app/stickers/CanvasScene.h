@@ -24,18 +24,17 @@
 
 namespace engine {
 class Sprite;
-class TouchListener;
-struct Touch;
-}  // namespace engine
+}
 
 class CanvasScene : public MiniGameScene {
 public:
-    static constexpr int Z_CANVAS_MENU = Z_BACK_BUTTON;
     static constexpr int TAG_BACKGROUND = 0, Z_BACKGROUND = 0;
     static constexpr int TAG_STRIP_BOARD = 1, Z_STRIP_BOARD = 1;
     static constexpr int TAG_BRUSH_BOARD = 205, Z_BRUSH_BOARD = 2;
     static constexpr int Z_THUMBNAIL = 0;
     static constexpr int Z_STICKER = 3;
+    // The back button and the camera button.
+    static constexpr int Z_CANVAS_MENU = Z_BACK_BUTTON;
 
     static constexpr int kBrushCount = 19;
     // The strip: its layer's size, and where its thumbnails sit (strip-local).
@@ -71,7 +70,6 @@ public:
 
     explicit CanvasScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
     // One paging step of the intro: x 0 to the first page, the first page to the second.
     void moveRight();

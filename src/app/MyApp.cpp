@@ -5,13 +5,13 @@
 #include <memory>
 
 #include "app/Question/QuestionScene.h"
-#include "app/RunState.h"
 #include "app/scenes/HouseScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
+#include "game/RunState.h"
 
 namespace {
 std::unique_ptr<RunState> gRun;
@@ -42,8 +42,8 @@ bool MyApp::enterScene(const std::string& name) {
     return true;
 }
 
-RunState& MyApp::runState() {
-    if (!gRun) startRun();
+RunState& runState() {
+    if (!gRun) MyApp::startRun();
     return *gRun;
 }
 

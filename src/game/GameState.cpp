@@ -1,6 +1,5 @@
 #include "game/GameState.h"
 
-#include "app/MyApp.h"
-#include "app/RunState.h"
+#include "game/RunState.h"
 
-GameState& game() { return MyApp::runState().game; }
+GameState& game() { return runState().game; }

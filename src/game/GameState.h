@@ -9,5 +9,5 @@ struct GameState {
     int64_t hideTime = 1500430613 + 7 * 24 * 60 * 60;
 };
 
-// The running run's table (a part of MyApp::runState()).
+// The table of the run going on (a part of runState()).
 GameState& game();

@@ -1,8 +1,6 @@
 #include "app/Question/WinLayer.h"
 
-#include "app/MyApp.h"
 #include "app/Question/QuestionScene.h"
-#include "app/RunState.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/assets/Texture.h"
@@ -10,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "game/RunState.h"
 
 using engine::Sprite;
 
@@ -18,7 +17,7 @@ const char* kRollKey = "WinLayer.roll";
 const char* kPopInSound = "question/images/winVoid.mp3";
 const char* kTickSound = "question/images/numVoid.mp3";
 // One clock for the whole run: a later layer inherits what the last one left.
-double& runTickClock() { return MyApp::runState().winTickClock; }
+double& runTickClock() { return runState().winTickClock; }
 }  // namespace
 
 double WinLayer::tickClock() { return runTickClock(); }

@@ -7,8 +7,6 @@
 #include <tuple>
 
 #include "app/HostCall.h"
-#include "app/MyApp.h"
-#include "app/RunState.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureReader.h"
@@ -17,10 +15,11 @@
 #include "engine/net/Md5.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/RunState.h"
 
 namespace {
 
-ProductLists& lists() { return MyApp::runState().products; }
+ProductLists& lists() { return runState().products; }
 
 // Whether a reply belongs to the lists that sent its request: replies to requests of an earlier
 // run, or of lists since replaced by `reset`, are ignored.

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/MyApp.h"
 #include "app/R.h"
-#include "app/RunState.h"
 #include "app/pairgame/LookAgainDeal.h"
 #include "app/room/Rooms.h"
 #include "app/utils/ClockSeed.h"
@@ -22,6 +20,7 @@
 #include "engine/core/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
+#include "game/RunState.h"
 
 using engine::Vec2;
 using ui::visibleCentre;
@@ -125,7 +124,7 @@ void LookAgainScene::playSmallGame() {
         return;
     }
     // Read once per run; a missing file stays missing until the next run.
-    std::optional<engine::Value>& positions = MyApp::runState().lookAgainPositions;
+    std::optional<engine::Value>& positions = runState().lookAgainPositions;
     if (!positions) positions = engine::readPlistFile(path);
     const engine::Value& file = *positions;
     if (!file.isMap()) {

@@ -5,7 +5,6 @@
 
 #include "app/HostCall.h"
 #include "app/MiniGames.h"
-#include "app/MyApp.h"
 #include "app/R.h"
 #include "app/scenes/HouseScene.h"
 #include "app/utils/BackKey.h"
@@ -28,7 +27,9 @@ const char* kTurnSound = "public/audio/motianlun.mp3";
 const char* kPressSound = "public/audio/fanhui.mp3";
 }  // namespace
 
-WheelMemory& RoomScene::memory(int roomNumber) { return MyApp::runState().wheel(roomNumber); }
+WheelMemory& RoomScene::memory(int roomNumber) {
+    return runState().wheels[rooms::known(roomNumber)];
+}
 
 RoomScene::RoomScene(int roomNumber) : room_(rooms::room(roomNumber)) {
     auto listener = std::make_shared<engine::TouchListener>();

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/RunState.h"
 #include "app/room/Rooms.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "game/RunState.h"
 
 namespace engine {
 class PushButton;

@@ -1,10 +1,8 @@
 #include "app/scenes/HouseScene.h"
 
 #include "app/HostCall.h"
-#include "app/MyApp.h"
 #include "app/Question/QuestionScene.h"
 #include "app/R.h"
-#include "app/RunState.h"
 #include "app/more/BRMoreLayer.h"
 #include "app/room/RoomScene.h"
 #include "app/utils/BackKey.h"
@@ -18,6 +16,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
+#include "game/RunState.h"
 
 using engine::PushButton;
 using engine::Touch;
@@ -43,11 +42,9 @@ const Figure kFigures[] = {
 };
 }  // namespace
 
-bool houseGateOpen() {
-    return engine::deviceClock().nowSeconds() > MyApp::runState().game.hideTime;
-}
+bool houseGateOpen() { return engine::deviceClock().nowSeconds() > runState().game.hideTime; }
 
-bool HouseScene::underTouch() { return MyApp::runState().houseUnderTouch; }
+bool HouseScene::underTouch() { return runState().houseUnderTouch; }
 
 HouseScene::HouseScene() {
     engine::runtime().armatures().addArmatureFileInfo(kFramesExport);
@@ -62,7 +59,7 @@ HouseScene::HouseScene() {
             if (engine::isAndroid()) HostCall::toMore();
         });
         addChild(sign, Z_HOUSE_TOPLAYER, TAG_SIGN);
-        if (MyApp::runState().game.hasEnterHouse) showTitleView(false);
+        if (runState().game.hasEnterHouse) showTitleView(false);
     }
 }
 
@@ -175,14 +172,14 @@ void HouseScene::showTitleView(bool show) {
 }
 
 void HouseScene::houseMenuCallback() {
-    RunState& run = MyApp::runState();
+    RunState& run = runState();
     run.houseUnderTouch = true;
     run.game.hasEnterHouse = true;
     showTitleView(false);
 }
 
 void HouseScene::resetOne() {
-    RunState& run = MyApp::runState();
+    RunState& run = runState();
     run.houseUnderTouch = false;
     run.game.hasEnterHouse = false;
     showTitleView(true);

@@ -2,24 +2,23 @@
 #include <gtest/gtest.h>
 
 #include "app/GameDriver.h"
-#include "app/MyApp.h"
 #include "app/Question/WinLayer.h"
-#include "app/RunState.h"
 #include "app/more/BRHttpClient.h"
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "game/GameState.h"
+#include "game/RunState.h"
 
 using namespace testkit;
 
 TEST(RunState, EachDriverStartsAFreshRun) {
     {
         GameDriver d;
-        RunState& run = MyApp::runState();
+        RunState& run = runState();
         run.game.hasEnterHouse = true;
         run.houseUnderTouch = true;
-        run.wheel(2).freshWheel = false;
-        run.wheel(2).exitLinesRotation = {45};
+        RoomScene::memory(2).freshWheel = false;
+        RoomScene::memory(2).exitLinesRotation = {45};
         run.winTickClock = 0.5;
         run.lookAgainPositions = engine::Value();
         BRHttpClient::setServiceAddress("http://127.0.0.1:1");
@@ -31,7 +30,7 @@ TEST(RunState, EachDriverStartsAFreshRun) {
     EXPECT_TRUE(RoomScene::memory(2).freshWheel);
     EXPECT_TRUE(RoomScene::memory(2).exitLinesRotation.empty());
     EXPECT_EQ(WinLayer::tickClock(), 0);
-    EXPECT_FALSE(MyApp::runState().lookAgainPositions);
+    EXPECT_FALSE(runState().lookAgainPositions);
     EXPECT_NE(BRHttpClient::serviceAddress(), "http://127.0.0.1:1");
     EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_IDLE);
     BRHttpClient::load();

@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "app/GameDriver.h"
-#include "app/MyApp.h"
-#include "app/RunState.h"
 #include "app/more/BRHttpClient.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Runtime.h"
+#include "game/RunState.h"
 #include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
 
@@ -28,7 +27,7 @@ struct ProductListsSeed {
     static void state(int state) { lists().state_ = state; }
 
 private:
-    static ProductLists& lists() { return MyApp::runState().products; }
+    static ProductLists& lists() { return runState().products; }
 };
 
 namespace morekit {

@@ -1,4 +1,4 @@
-#include "app/more/ProductLists.h"
+#include "game/ProductLists.h"
 
 namespace {
 // Never reset: every set of lists of the program's life has its own number.

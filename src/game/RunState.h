@@ -1,14 +1,14 @@
 #pragma once
 // Everything the game keeps from one screen to the next for the whole run. The app owns the one
-// object (MyApp::runState()); a fresh run is a fresh object, so nothing is reset by hand.
-#include <array>
+// object: MyApp begins each run and defines `runState()`. A fresh run is a fresh object, so
+// nothing is reset by hand.
+#include <map>
 #include <optional>
 #include <vector>
 
-#include "app/more/ProductLists.h"
-#include "app/room/Rooms.h"
 #include "engine/core/Value.h"
 #include "game/GameState.h"
+#include "game/ProductLists.h"
 
 // A room's wheel as the child last left it.
 struct WheelMemory {
@@ -24,9 +24,8 @@ struct RunState {
     GameState game;
     // True while the house view is the active view (the house's `underTouch`).
     bool houseUnderTouch = false;
-    // One wheel per room of the rooms table.
-    std::array<WheelMemory, rooms::kRoomCount> wheels;
-    WheelMemory& wheel(int roomNumber) { return wheels[size_t(rooms::known(roomNumber) - 1)]; }
+    // The wheels of the rooms entered so far, by room number.
+    std::map<int, WheelMemory> wheels;
     // The quiz result layer's tick clock: a later layer inherits what the last one left.
     double winTickClock = 0;
     // The pair game's position file as read at the run's first deal (null when it could not be
@@ -35,3 +34,6 @@ struct RunState {
     // The product client's lists (BRHttpClient).
     ProductLists products;
 };
+
+// The run going on: the one MyApp began last (a run begins on first use if none has).
+RunState& runState();

@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 
 struct MiniGameDescription {
-    int room = 1;                        // built with, and returns to; any other than 1-3 is 1
+    int room = 1;  // built with and returns to; a number outside the rooms table is room 1
     std::string analyticsWord{};         // the level name is the word and the room: "pintu2"
     std::string enterLine{};             // printed on entering, on Android; empty: none
     std::vector<std::string> atlases{};  // `R` image and plist keys, loaded in this order
@@ -36,7 +36,6 @@ public:
     static constexpr int Z_BACK_BUTTON = 32443;
 
     int roomNumber() const { return description_.room; }
-    const std::string& analyticsName() const { return analyticsName_; }
 
     void onEnter() override;
     void onExit() override;

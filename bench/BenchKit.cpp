@@ -66,7 +66,7 @@ GameRuntime::GameRuntime(int64_t clock, int width, int height) {
     config.screenWidth = width;
     config.screenHeight = height;
     runtime_ = std::make_unique<engine::Runtime>(config);
-    resetRunState();
+    MyApp::startRun();
     engine::files().addSearchPath("res/");
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace bench {

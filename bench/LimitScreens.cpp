@@ -10,7 +10,7 @@
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "app/stickers/CanvasScene.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "engine/assets/SpriteFrameCache.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 
 namespace bench {

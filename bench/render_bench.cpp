@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/core/Runtime.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 

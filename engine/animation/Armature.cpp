@@ -9,8 +9,8 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/core/Console.h"
 #include "engine/core/ErrorGuard.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

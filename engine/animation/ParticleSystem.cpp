@@ -6,8 +6,8 @@
 #include "engine/actions/Action.h"
 #include "engine/animation/ParticleDefinitionCache.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

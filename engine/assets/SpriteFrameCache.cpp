@@ -4,7 +4,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

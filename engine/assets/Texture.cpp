@@ -9,7 +9,7 @@
 #include "engine/assets/PictureReader.h"
 #include "engine/assets/TexturePreloader.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

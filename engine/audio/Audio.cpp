@@ -6,7 +6,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/core/BoundedLog.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/BoundedLog.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

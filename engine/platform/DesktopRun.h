@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/DesktopApp.h"
 #include "engine/platform/Script.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

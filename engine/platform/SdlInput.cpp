@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 
 namespace engine {

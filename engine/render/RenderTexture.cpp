@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/core/Runtime.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/ShotTargets.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 

@@ -1,8 +1,8 @@
 #include "engine/scene/Director.h"
 
 #include "engine/assets/Texture.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {

@@ -6,10 +6,10 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/core/ErrorGuard.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Scheduler.h"
 #include "engine/events/Events.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 
 namespace engine {

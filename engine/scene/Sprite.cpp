@@ -1,8 +1,8 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

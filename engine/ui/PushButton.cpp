@@ -1,7 +1,7 @@
 #include "engine/ui/PushButton.h"
 
 #include "engine/core/ErrorGuard.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "app/HostCall.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace HostCall {
 

@@ -5,16 +5,17 @@
 #include <memory>
 
 #include "app/Question/QuestionScene.h"
-#include "app/Question/WinLayer.h"
-#include "app/more/BRHttpClient.h"
-#include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "app/scenes/LoadingScene.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
-#include "game/GameState.h"
+#include "game/RunState.h"
+
+namespace {
+std::unique_ptr<RunState> gRun;
+}  // namespace
 
 void MyApp::run() {
     engine::files().addSearchPath("res/");
@@ -41,10 +42,11 @@ bool MyApp::enterScene(const std::string& name) {
     return true;
 }
 
-void resetRunState() {
-    resetGame();
-    HouseScene::resetClassState();
-    RoomScene::resetClassState();
-    WinLayer::resetClassState();
-    BRHttpClient::reset();
+RunState& runState() {
+    if (!gRun) MyApp::startRun();
+    return *gRun;
 }
+
+void MyApp::startRun() { gRun = std::make_unique<RunState>(); }
+
+void resetRunState() { MyApp::startRun(); }

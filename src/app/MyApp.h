@@ -1,5 +1,7 @@
 #pragma once
-// The application: adds the resource root to the search paths and enters the opening scene.
+// The application: adds the resource root to the search paths and enters the opening scene. It
+// owns the run's state: one RunState (game/RunState.h) from the start of a run to the start of
+// the next, reached through `runState()`.
 #include <string>
 
 class MyApp {
@@ -7,7 +9,11 @@ public:
     void run();
     // Builds the scene class of that name and makes it the running scene.
     static bool enterScene(const std::string& name);
+
+    // Begins a fresh run: a new RunState takes the place of the last one whole. The program
+    // begins one as it starts; each test's driver begins its own.
+    static void startRun();
 };
 
-// A fresh run of the game's class-level and app-wide state (tests start from here).
+// The program's entry begins its run under this name: the same as MyApp::startRun().
 void resetRunState();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/room/Rooms.h"
+
 namespace R {
 namespace {
 
@@ -49,9 +51,12 @@ Table makeImages() {
         {"brushBoard", "CanvasScene/image/brushBoard.png"},
         {"brushScene", "CanvasScene/image/brushScene.png"},
     };
-    addNumbered(t, "r_s1_dlam", "RoomScene/image/", 1, 8, ".png");
-    addNumbered(t, "r_s2_dlam", "RoomScene/image/", 1, 7, ".png");
-    addNumbered(t, "r_s3_dlam", "RoomScene/image/", 1, 8, ".png");
+    // One picture per cabin of the rooms table.
+    for (const rooms::Room& room : rooms::kRooms)
+        for (int i = 1; i <= int(room.cabins.size()); ++i) {
+            const std::string key = rooms::cabinPictureKey(room.number, i);
+            t.emplace(key, "RoomScene/image/" + key + ".png");
+        }
     addNumbered(t, "pintu", "PintuScene/image/", 1, 3, ".png");
     return t;
 }

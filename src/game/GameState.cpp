@@ -1,8 +1,5 @@
 #include "game/GameState.h"
 
-namespace {
-GameState gGame;
-}
+#include "game/RunState.h"
 
-GameState& game() { return gGame; }
-void resetGame() { gGame = GameState{}; }
+GameState& game() { return runState().game; }

@@ -4,13 +4,13 @@
 #include "app/R.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
 
 namespace testkit {
 
 GameDriver::GameDriver(DriverOptions options) : Driver(std::move(options)) {
-    resetRunState();
+    MyApp::startRun();
     engine::files().addSearchPath("res/");
     // Off Android the sign asks the machine whether it is online: the tests say no, so no test
     // sends requests into the machine's network. Tests of the client say otherwise.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 
 namespace testkit {

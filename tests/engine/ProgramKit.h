@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "InputRecorder.h"
-#include "engine/core/Runtime.h"
 #include "engine/platform/DesktopApp.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
 

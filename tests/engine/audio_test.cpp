@@ -16,7 +16,7 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "support/Driver.h"
 
 using namespace engine;

@@ -4,7 +4,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"

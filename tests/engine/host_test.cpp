@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "support/Driver.h"
 
 using namespace engine;

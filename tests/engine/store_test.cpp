@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "engine/assets/FileUtils.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/Driver.h"
 

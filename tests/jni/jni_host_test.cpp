@@ -11,8 +11,8 @@
 
 #include "app/HostCall.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/host/JniHost.h"
+#include "engine/runtime/Runtime.h"
 #include "support/Driver.h"
 
 using namespace engine;

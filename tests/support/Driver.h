@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
 #include "engine/host/Host.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 

@@ -33,8 +33,6 @@ Image appIcon(int size) {
     return img;
 }
 
-}  // namespace
-
 void addIconTasks(Tasks& t) {
     for (int size : {64, 128, 256, 512}) {
         const std::string path =
@@ -42,5 +40,9 @@ void addIconTasks(Tasks& t) {
         t.push_back({path, [path, size](Output& o) { writePng(o, path, appIcon(size)); }});
     }
 }
+
+}  // namespace
+
+const TaskSource kTasks(addIconTasks);
 
 }  // namespace assetgen

@@ -199,7 +199,18 @@ Pcm canvasTune(int room) {
     return renderSong(s);
 }
 
-}  // namespace
+// Its picture on the room cabins that open it.
+void stickersIcon(cairo_t* cr, double x, double y) {
+    // A brush painting a star.
+    drawMotif(cr, motif("star"), x - 20, y + 10, 90);
+    Saved s(cr);
+    cairo_translate(cr, x + 36, y - 10);
+    cairo_rotate(cr, 0.6);
+    roundRect(cr, -9, -60, 18, 70, 6);
+    fillStroke(cr, hex(0xa1887f), kInk, 4);
+    polygon(cr, {{-12, 8}, {12, 8}, {8, 30}, {0, 44}, {-8, 30}});
+    fillStroke(cr, hex(0xe040fb), kInk, 4);
+}
 
 void addCanvasTasks(Tasks& t) {
     t.push_back(
@@ -237,5 +248,10 @@ void addCanvasTasks(Tasks& t) {
     t.push_back(
         {"c_camera", [](Output& o) { writeSound(o, R::audio("c_camera"), sounds::camera()); }});
 }
+
+}  // namespace
+
+const CabinIcon kCabin(rooms::GameId::Stickers, stickersIcon);
+const TaskSource kTasks(addCanvasTasks);
 
 }  // namespace assetgen

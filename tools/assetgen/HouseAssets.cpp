@@ -495,8 +495,6 @@ void writeFigures(Output& out) {
     writeArmatureExport(out, dir + "/SHOUYE.ExportJson", 24, {"SHOUYE0.plist"}, {a});
 }
 
-}  // namespace
-
 void addHouseTasks(Tasks& t) {
     t.push_back(
         {"h_house_bg", [](Output& o) { writePng(o, R::image("h_house_bg"), houseBackground()); }});
@@ -510,5 +508,9 @@ void addHouseTasks(Tasks& t) {
     t.push_back({"xiangche", writeFrames});
     t.push_back({"SHOUYE", writeFigures});
 }
+
+}  // namespace
+
+const TaskSource kTasks(addHouseTasks);
 
 }  // namespace assetgen

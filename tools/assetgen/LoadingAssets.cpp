@@ -185,12 +185,14 @@ void writeOpening(Output& out) {
     writeArmatureExport(out, exportPath, 24, {"kaichangdonghua0.plist"}, {a});
 }
 
-}  // namespace
-
 void addLoadingTasks(Tasks& t) {
     t.push_back({"kaichangdonghua", writeOpening});
     t.push_back(
         {"l_loading", [](Output& o) { writeSound(o, R::audio("l_loading"), openingTune(), 48); }});
 }
+
+}  // namespace
+
+const TaskSource kTasks(addLoadingTasks);
 
 }  // namespace assetgen

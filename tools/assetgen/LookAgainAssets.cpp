@@ -379,7 +379,19 @@ Pcm gameMusic() {
     return renderSong(s);
 }
 
-}  // namespace
+// Its picture on the room cabins that open it.
+void pairsIcon(cairo_t* cr, double x, double y) {
+    for (int i : {0, 1}) {
+        Saved s(cr);
+        cairo_translate(cr, x - 22 + i * 44, y + 4);
+        cairo_rotate(cr, i ? 0.18 : -0.18);
+        roundRect(cr, -38, -50, 76, 100, 12);
+        fillStroke(cr, i ? hex(0x81c784) : hex(0xff8a80), kInk, 5);
+        roundRect(cr, -28, -40, 56, 80, 8);
+        fillStroke(cr, kWhite);
+        drawMotif(cr, motif("heart"), 0, 0, 48);
+    }
+}
 
 void addLookAgainTasks(Tasks& t) {
     t.push_back(
@@ -424,5 +436,10 @@ void addLookAgainTasks(Tasks& t) {
     t.push_back(
         {"s145point", [](Output& o) { writeSound(o, R::audio("s145point"), sounds::select()); }});
 }
+
+}  // namespace
+
+const CabinIcon kCabin(rooms::GameId::Pairs, pairsIcon);
+const TaskSource kTasks(addLookAgainTasks);
 
 }  // namespace assetgen

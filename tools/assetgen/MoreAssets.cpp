@@ -56,12 +56,14 @@ Image defaultIcon() {
     return img;
 }
 
-}  // namespace
-
 void addMoreTasks(Tasks& t) {
     t.push_back({"more/board.png", [](Output& o) { writePng(o, "more/board.png", board()); }});
     t.push_back({"more/icon_default.png",
                  [](Output& o) { writePng(o, "more/icon_default.png", defaultIcon()); }});
 }
+
+}  // namespace
+
+const TaskSource kTasks(addMoreTasks);
 
 }  // namespace assetgen

@@ -282,7 +282,30 @@ Pcm jigsawMusic() {
     return renderSong(s);
 }
 
-}  // namespace
+// Its picture on the room cabins that open it.
+void jigsawIcon(cairo_t* cr, double x, double y) {
+    const Color c[2] = {hex(0xffb74d), hex(0x64b5f6)};
+    for (int i : {0, 1}) {
+        Saved s(cr);
+        cairo_translate(cr, x + (i ? 30 : -30), y + (i ? 10 : -10));
+        roundRect(cr, -34, -34, 68, 68, 8);
+        if (i) {
+            circle(cr, -34, 0, 14);
+        } else {
+            circle(cr, 34, 0, 14);
+            circle(cr, 0, 34, 14);
+        }
+        fillStroke(cr, c[i], kInk, 5);
+        roundRect(cr, -34, -34, 68, 68, 8);
+        if (i)
+            circle(cr, -34, 0, 14);
+        else {
+            circle(cr, 34, 0, 14);
+            circle(cr, 0, 34, 14);
+        }
+        fillStroke(cr, c[i]);
+    }
+}
 
 void addPintuTasks(Tasks& t) {
     // Room 1 uses the atlas "pintu2", room 2 "pintu1", room 3 "pintu3".
@@ -324,5 +347,10 @@ void addPintuTasks(Tasks& t) {
         {"ptSankai", [](Output& o) { writeSound(o, R::audio("ptSankai"), sounds::scatter()); }});
     t.push_back({"s143on", [](Output& o) { writeSound(o, R::audio("s143on"), sounds::snap()); }});
 }
+
+}  // namespace
+
+const CabinIcon kCabin(rooms::GameId::Jigsaw, jigsawIcon);
+const TaskSource kTasks(addPintuTasks);
 
 }  // namespace assetgen

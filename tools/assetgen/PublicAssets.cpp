@@ -45,8 +45,6 @@ Pcm hubMusic() {
     return renderSong(s);
 }
 
-}  // namespace
-
 void addPublicTasks(Tasks& t) {
     t.push_back({"p_back", [](Output& o) { writePng(o, R::image("p_back"), backButton()); }});
     t.push_back({"p_home", [](Output& o) { writePng(o, R::image("p_home"), homeButton()); }});
@@ -73,5 +71,9 @@ void addPublicTasks(Tasks& t) {
     for (const Effect& e : effects)
         t.push_back({e.path, [e](Output& o) { writeSound(o, e.path, e.make()); }});
 }
+
+}  // namespace
+
+const TaskSource kTasks(addPublicTasks);
 
 }  // namespace assetgen

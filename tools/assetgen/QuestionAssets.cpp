@@ -507,8 +507,6 @@ Image digitStrip() {
 
 Voice narrator() { return Voice{"en-us", 135, 62}; }
 
-}  // namespace
-
 void addQuestionTasks(Tasks& t) {
     // Option tiles must stand apart in every slot layout: (count, slot spacing, scale).
     for (auto [count, spacing, scale] :
@@ -603,5 +601,9 @@ void addQuestionTasks(Tasks& t) {
     for (const Sound& s : sfx)
         t.push_back({s.path, [s](Output& o) { writeSound(o, s.path, s.make()); }});
 }
+
+}  // namespace
+
+const TaskSource kTasks(addQuestionTasks);
 
 }  // namespace assetgen

@@ -3,6 +3,7 @@
 // hub that lies below the picture itself (the picture is centred 650 units above the hub).
 #include <cmath>
 #include <string>
+#include <variant>
 
 #include "Motifs.h"
 #include "R.h"
@@ -66,58 +67,11 @@ Image spoke() {
     return img;
 }
 
-enum class CabinIcon { Video, Pairs, Jigsaw, Stickers };
+// One motif per video, by video number: the cabin that plays it shows it.
+const char* const kVideoMotifs[] = {"cat",  "dog", "rabbit", "bear",   "pig",   "fish",  "duck",
+                                    "frog", "owl", "car",    "rocket", "train", "plane", "boat"};
 
-void pairsIcon(cairo_t* cr, double x, double y) {
-    for (int i : {0, 1}) {
-        Saved s(cr);
-        cairo_translate(cr, x - 22 + i * 44, y + 4);
-        cairo_rotate(cr, i ? 0.18 : -0.18);
-        roundRect(cr, -38, -50, 76, 100, 12);
-        fillStroke(cr, i ? hex(0x81c784) : hex(0xff8a80), kInk, 5);
-        roundRect(cr, -28, -40, 56, 80, 8);
-        fillStroke(cr, kWhite);
-        drawMotif(cr, motif("heart"), 0, 0, 48);
-    }
-}
-
-void jigsawIcon(cairo_t* cr, double x, double y) {
-    const Color c[2] = {hex(0xffb74d), hex(0x64b5f6)};
-    for (int i : {0, 1}) {
-        Saved s(cr);
-        cairo_translate(cr, x + (i ? 30 : -30), y + (i ? 10 : -10));
-        roundRect(cr, -34, -34, 68, 68, 8);
-        if (i) {
-            circle(cr, -34, 0, 14);
-        } else {
-            circle(cr, 34, 0, 14);
-            circle(cr, 0, 34, 14);
-        }
-        fillStroke(cr, c[i], kInk, 5);
-        roundRect(cr, -34, -34, 68, 68, 8);
-        if (i)
-            circle(cr, -34, 0, 14);
-        else {
-            circle(cr, 34, 0, 14);
-            circle(cr, 0, 34, 14);
-        }
-        fillStroke(cr, c[i]);
-    }
-}
-
-void stickersIcon(cairo_t* cr, double x, double y) {
-    // A brush painting a star.
-    drawMotif(cr, motif("star"), x - 20, y + 10, 90);
-    Saved s(cr);
-    cairo_translate(cr, x + 36, y - 10);
-    cairo_rotate(cr, 0.6);
-    roundRect(cr, -9, -60, 18, 70, 6);
-    fillStroke(cr, hex(0xa1887f), kInk, 4);
-    polygon(cr, {{-12, 8}, {12, 8}, {8, 30}, {0, 44}, {-8, 30}});
-    fillStroke(cr, hex(0xe040fb), kInk, 4);
-}
-
-Image cabin(Color body, CabinIcon icon, const std::string& videoMotif) {
+Image cabin(Color body, const rooms::Cabin& what) {
     Image img(kCabinW, kCabinH);
     cairo_t* cr = img.cr();
     // Hanger: a ring round the spoke's tip and a rod down to the roof.
@@ -145,60 +99,43 @@ Image cabin(Color body, CabinIcon icon, const std::string& videoMotif) {
     roundRect(cr, 22, 322, 256, 24, 12);
     fillStroke(cr, darker(body, 0.2), kInk, 4);
     const double ix = 150, iy = 253;
-    switch (icon) {
-        case CabinIcon::Video: {
-            drawMotif(cr, motif(videoMotif), ix - 12, iy, 112);
-            circle(cr, 214, 294, 26);
-            fillStroke(cr, hex(0xff5252), kInk, 4);
-            iconPlay(cr, 217, 294, 30);
-            break;
-        }
-        case CabinIcon::Pairs:
-            pairsIcon(cr, ix, iy);
-            break;
-        case CabinIcon::Jigsaw:
-            jigsawIcon(cr, ix, iy);
-            break;
-        case CabinIcon::Stickers:
-            stickersIcon(cr, ix, iy);
-            break;
+    if (const auto* video = std::get_if<rooms::Video>(&what)) {
+        const int n = video->number;
+        require(n >= 1 && n <= int(std::size(kVideoMotifs)),
+                "a motif for video " + std::to_string(n));
+        drawMotif(cr, motif(kVideoMotifs[n - 1]), ix - 12, iy, 112);
+        circle(cr, 214, 294, 26);
+        fillStroke(cr, hex(0xff5252), kInk, 4);
+        iconPlay(cr, 217, 294, 30);
+    } else {
+        const rooms::GameId game = std::get<rooms::Game>(what).id;
+        CabinIconPainter paint = cabinIconOf(game);
+        require(paint != nullptr, "a cabin icon for game " + std::to_string(int(game)));
+        paint(cr, ix, iy);
     }
     return img;
 }
 
-struct RoomCabins {
-    int room;
-    std::vector<std::string> videos;  // one motif per video cabin, in cabin order
-};
-
 const Color kCabinColors[] = {hex(0xff6b6b), hex(0xffa94d), hex(0xffd43b), hex(0x69db7c),
                               hex(0x4dabf7), hex(0x9775fa), hex(0xf783ac), hex(0x38d9a9)};
-
-}  // namespace
 
 void addRoomTasks(Tasks& t) {
     t.push_back({"r_circle", [](Output& o) { writePng(o, R::image("r_circle"), wheel()); }});
     t.push_back({"r_line", [](Output& o) { writePng(o, R::image("r_line"), spoke()); }});
-    const RoomCabins rooms[] = {
-        {1, {"cat", "dog", "rabbit", "bear", "pig"}},
-        {2, {"fish", "duck", "frog", "owl"}},
-        {3, {"car", "rocket", "train", "plane", "boat"}},
-    };
-    for (const RoomCabins& r : rooms) {
-        const int videos = int(r.videos.size());
-        for (int i = 1; i <= videos + 3; ++i) {
-            CabinIcon icon = i <= videos       ? CabinIcon::Video
-                             : i == videos + 1 ? CabinIcon::Pairs
-                             : i == videos + 2 ? CabinIcon::Jigsaw
-                                               : CabinIcon::Stickers;
-            std::string key = "r_s" + std::to_string(r.room) + "_dlam" + std::to_string(i);
-            std::string videoMotif = i <= videos ? r.videos[std::size_t(i - 1)] : "";
-            Color body = kCabinColors[(i - 1 + r.room * 3) % 8];
-            t.push_back({key, [key, icon, videoMotif, body](Output& o) {
-                             writePng(o, R::image(key), cabin(body, icon, videoMotif));
+    for (const rooms::Room& room : rooms::kRooms) {
+        for (int i = 1; i <= int(room.cabins.size()); ++i) {
+            const std::string key = rooms::cabinPictureKey(room.number, i);
+            const rooms::Cabin what = room.cabins[std::size_t(i - 1)];
+            Color body = kCabinColors[(i - 1 + room.number * 3) % 8];
+            t.push_back({key, [key, what, body](Output& o) {
+                             writePng(o, R::image(key), cabin(body, what));
                          }});
         }
     }
 }
+
+}  // namespace
+
+const TaskSource kTasks(addRoomTasks);
 
 }  // namespace assetgen

@@ -9,6 +9,7 @@
 #include "Output.h"
 #include "Paint.h"
 #include "Synth.h"
+#include "app/room/Rooms.h"
 
 namespace assetgen {
 
@@ -24,16 +25,25 @@ constexpr int kDesignWidth = 2280;
 constexpr int kDesignHeight = 1280;
 constexpr int kBackdropWidth = 2880;
 
-void addPublicTasks(Tasks& tasks);
-void addLoadingTasks(Tasks& tasks);
-void addHouseTasks(Tasks& tasks);
-void addRoomTasks(Tasks& tasks);
-void addLookAgainTasks(Tasks& tasks);
-void addPintuTasks(Tasks& tasks);
-void addCanvasTasks(Tasks& tasks);
-void addQuestionTasks(Tasks& tasks);
-void addMoreTasks(Tasks& tasks);
-void addIconTasks(Tasks& tasks);
+// Each screen's file brings its tasks with one object at file scope,
+//   const TaskSource kTasks(addMyScreenTasks);
+// so a new screen is a new file and nothing else.
+class TaskSource {
+public:
+    explicit TaskSource(void (*add)(Tasks&));
+};
+// The tasks of every screen's file.
+Tasks allTasks();
+
+// A room game's picture on its cabins, drawn by the game's own file with one object at file
+// scope, `const CabinIcon kCabin(rooms::GameId::..., drawIcon);`: the icon centred on (x, y).
+using CabinIconPainter = void (*)(cairo_t* cr, double x, double y);
+class CabinIcon {
+public:
+    CabinIcon(rooms::GameId game, CabinIconPainter paint);
+};
+// The painter of the game's cabin icon; null when no file draws one.
+CabinIconPainter cabinIconOf(rooms::GameId game);
 
 // Literal paths the game names in code rather than through R; the driver checks them too.
 const std::vector<std::string>& literalPaths();

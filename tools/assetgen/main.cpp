@@ -90,17 +90,7 @@ int main(int argc, char** argv) {
     fs::create_directories(staging);
     Output out(staging);
 
-    Tasks tasks;
-    addPublicTasks(tasks);
-    addLoadingTasks(tasks);
-    addHouseTasks(tasks);
-    addRoomTasks(tasks);
-    addLookAgainTasks(tasks);
-    addPintuTasks(tasks);
-    addCanvasTasks(tasks);
-    addQuestionTasks(tasks);
-    addMoreTasks(tasks);
-    addIconTasks(tasks);
+    Tasks tasks = allTasks();
 
     if (!runAll(tasks, out, jobs) || !verify(staging)) {
         std::fprintf(stderr, "assetgen: generation failed; %s left as it was\n",

@@ -8,13 +8,15 @@
 #include "app/Question/QuizAssets.h"
 #include "app/Question/WinLayer.h"
 #include "app/scenes/HouseScene.h"
+#include "app/utils/BackKey.h"
 #include "app/utils/ClockSeed.h"
+#include "app/utils/Screen.h"
 #include "engine/actions/Action.h"
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
@@ -34,15 +36,9 @@ QuestionScene::QuestionScene() {
     buildStarsAndHome();
 }
 
-Vec2 QuestionScene::centre() const {
-    const Vec2 o = engine::visibleOrigin();
-    const engine::Size s = engine::visibleSize();
-    return {o.x + s.width / 2, o.y + s.height / 2};
-}
+Vec2 QuestionScene::centre() const { return ui::visibleCentre(); }
 
-double QuestionScene::top() const {
-    return engine::visibleOrigin().y + engine::visibleSize().height;
-}
+double QuestionScene::top() const { return ui::visibleTop(); }
 
 Vec2 QuestionScene::starSlot(int i) const { return {centre().x - 800 + 100 * i, top() - 40}; }
 
@@ -302,14 +298,12 @@ void QuestionScene::backToHome() {
 }
 
 void QuestionScene::onEnter() {
-    auto keys = std::make_shared<engine::KeyListener>();
     // Unlike the home item, the back key also leaves while the result is shown.
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key != engine::KeyCode::Back || !engine::isAndroid() || isReturn_) return;
+    ui::onBackKey(*this, [this] {
+        if (!engine::isAndroid() || isReturn_) return;
         isReturn_ = true;
         engine::director().replaceScene(std::make_shared<HouseScene>());
-    };
-    engine::events().addKeyListener(keys, this);
+    });
 }
 
 void QuestionScene::onExit() { engine::audio().stopAllEffects(); }

@@ -5,9 +5,10 @@
 #include "engine/actions/Action.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "game/RunState.h"
 
 using engine::Sprite;
 
@@ -16,11 +17,10 @@ const char* kRollKey = "WinLayer.roll";
 const char* kPopInSound = "question/images/winVoid.mp3";
 const char* kTickSound = "question/images/numVoid.mp3";
 // One clock for the whole run: a later layer inherits what the last one left.
-double gTickClock = 0;
+double& runTickClock() { return runState().winTickClock; }
 }  // namespace
 
-double WinLayer::tickClock() { return gTickClock; }
-void WinLayer::resetClassState() { gTickClock = 0; }
+double WinLayer::tickClock() { return runTickClock(); }
 
 std::shared_ptr<WinLayer> WinLayer::create(int type, int number) {
     return std::make_shared<WinLayer>(type, number);
@@ -119,7 +119,7 @@ void WinLayer::startRoll() {
 
 void WinLayer::scheduleCallback1(double time) {
     if (!rollStarted_) return;
-    gTickClock += time;
+    runTickClock() += time;
     if (kind_ != 1) return;
     // The units digit rolls first, then the tens digit; after that the clock runs on alone.
     if (!roll(units_)) roll(tens_);
@@ -127,9 +127,9 @@ void WinLayer::scheduleCallback1(double time) {
 
 bool WinLayer::roll(DigitWindow& window) {
     if (window.top <= window.target) return false;
-    if (gTickClock > kTickGap) {
+    if (double& clock = runTickClock(); clock > kTickGap) {
         sound::effect(kTickSound);
-        gTickClock = 0;
+        clock = 0;
     }
     window.top -= SPEED_ROLL;
     if (engine::Node* root = rootNode())

@@ -50,10 +50,8 @@ public:
     engine::Node* rootNode() const;
     engine::MenuItem* continueItem() const { return continueItem_; }
 
-    // The tick clock, shared by every layer of the run.
+    // The tick clock, shared by every layer of the run (RunState::winTickClock).
     static double tickClock();
-    // A fresh run: the tick clock at 0.
-    static void resetClassState();
 
 private:
     struct DigitWindow {

@@ -1,33 +1,32 @@
-// The jigsaw's construction, intro timeline, entering and leaving. The touches and the
-// completion are in PintuTouch.cpp.
+// The jigsaw's description, construction and intro timeline. The touches and the completion
+// are in PintuTouch.cpp.
 #include "app/jigsaw/PintuScene.h"
 
 #include <cmath>
 #include <string>
 
 #include "app/R.h"
-#include "app/room/RoomScene.h"
-#include "app/utils/Buttons.h"
+#include "app/room/Rooms.h"
+#include "app/utils/Screen.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
-#include "engine/events/Events.h"
-#include "engine/host/Host.h"
-#include "engine/scene/Director.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 
 using engine::Vec2;
+using ui::visibleCentre;
 
 namespace {
 const char* kMusic = "PintuScene/audio/background.mp3";
-const char* kTrayPicture = "PintuScene/image/s143Box.png";
-const char* kSounds[] = {"pubpicturedown", "ptSankai", "s143on", "pubthrough"};
+// Set on entering; it stays at 0.2 after leaving, for the rest of the run.
 constexpr double kEffectsVolume = 0.2;
+// Each room's piece atlas: room 1 shows the picture of atlas "pintu2" and room 2 that of "pintu1".
+const char* const kRoomAtlases[] = {"pintu2", "pintu1", "pintu3"};
+const char* kTrayPicture = "PintuScene/image/s143Box.png";
 
 // The intro, in seconds from entering.
 constexpr double kDropSeconds = 1.0;     // the tray falls into place
@@ -41,32 +40,33 @@ constexpr uint8_t kOutlineOpacity = 80;
 constexpr int kStripNear = 150, kStripFar = 350, kStripMarginY = 200;
 
 std::string frameOf(int piece) { return "s143Box_" + std::to_string(piece) + ".png"; }
+
+MiniGameDescription describe(int room) {
+    room = rooms::known(room);
+    return {.room = room,
+            .analyticsWord = "pintu",
+            .atlases = {rooms::ofRoom(kRoomAtlases, room)},
+            .effects = {"pubpicturedown", "ptSankai", "s143on", "pubthrough"},
+            .music = kMusic,
+            .musicLoops = true,
+            .effectsVolume = kEffectsVolume};
+}
 }  // namespace
 
-PintuScene::PintuScene(int roomNumber) : info_(pintuInfo(roomNumber)) {
+PintuScene::PintuScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
+    // A cancelled touch is left alone: it releases nothing.
+    handleTouches({.began = [this](engine::Touch& t) { return onTouchBegan(t); },
+                   .moved = [this](engine::Touch& t) { onTouchMoved(t); },
+                   .ended = [this](engine::Touch& t) { onTouchEnded(t); }});
     positions_ = pintu::slotsAround(visibleCentre());
     touchSpriteArray_.clear();
     loadResource();
     initInterface();
 }
 
-Vec2 PintuScene::visibleCentre() const {
-    const Vec2 o = engine::visibleOrigin();
-    const engine::Size s = engine::visibleSize();
-    return {o.x + s.width / 2, o.y + s.height / 2};
-}
-
-void PintuScene::loadResource() {
-    engine::spriteFrames().addSpriteFramesWithFile(R::plist(info_.atlasKey),
-                                                   R::image(info_.atlasKey));
-    for (const char* key : kSounds) engine::audio().preloadEffect(R::audio(key));
-}
-
 void PintuScene::initInterface() {
-    engine::log(info_.consoleLine);
+    beginInterface();
     const Vec2 centre = visibleCentre();
-
-    addChild(ui::makeBackButton([this] { backToRoom(); }), Z_PINTU_MENU);
 
     auto board = engine::Sprite::create(R::image("p_board"));
     board->setPosition(centre);
@@ -138,35 +138,4 @@ void PintuScene::startPieceTimeline(engine::Sprite& piece, int i) {
 void PintuScene::becomeDraggable(engine::Sprite* piece) {
     sound::effect(R::audio("ptSankai"));
     touchSpriteArray_.push_back(piece);
-}
-
-void PintuScene::backToRoom() {
-    engine::director().replaceScene(std::make_shared<RoomScene>(info_.room));
-}
-
-void PintuScene::onEnter() {
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) backToRoom();
-    };
-    engine::events().addKeyListener(keys, this);
-
-    if (engine::isAndroid()) engine::analytics().startLevel(info_.analyticsName);
-    engine::audio().playMusic(kMusic, true);
-    engine::audio().setEffectsVolume(kEffectsVolume);
-
-    auto touches = std::make_shared<engine::TouchListener>();
-    touches->swallowTouches = false;
-    touches->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    touches->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    touches->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    // A cancelled touch is left alone: it releases nothing.
-    engine::events().addTouchListener(touches, this);
-}
-
-void PintuScene::onExit() {
-    if (engine::isAndroid()) engine::analytics().finishLevel(info_.analyticsName);
-    // Music and effects stopped, hub music back at 0.3; the effect volume stays at 0.2.
-    sound::leaveGameAudio();
-    engine::spriteFrames().removeSpriteFramesFromFile(R::plist(info_.atlasKey));
 }

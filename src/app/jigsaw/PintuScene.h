@@ -3,33 +3,30 @@
 // fly apart to the left and right margins and the child drags them back one at a time. A piece
 // snaps as soon as it is dragged close enough to its own slot. After the 20th, a burst and a
 // finishing sound, and 2.5 s later a new room scene of the same room; the back button and the
-// back key leave at once to the same place.
+// back key leave at once to the same place. Entering and leaving are the mini-game frame's.
 //
 // Piece i is tagged i while it can still be placed and 100 + i once placed.
 #include <memory>
 #include <vector>
 
-#include "app/jigsaw/PintuInfo.h"
 #include "app/jigsaw/PintuSlots.h"
+#include "app/minigame/MiniGameScene.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 class Sprite;
-struct Touch;
-}  // namespace engine
+}
 
-class PintuScene : public engine::Scene {
+class PintuScene : public MiniGameScene {
 public:
-    static constexpr int Z_PINTU_MENU = 32443;
     static constexpr int TAG_BOARD = 52, TAG_TRAY = 53;
     static constexpr int TAG_PLACED = 100;  // a placed piece i is tagged TAG_PLACED + i
     static constexpr int Z_PIECE = 0, Z_PLACED = 1, Z_RAISED = 50, Z_BURST = 51;
+    static constexpr int Z_PINTU_MENU = Z_BACK_BUTTON;
     static constexpr int NO_PIECE = -1;
 
     explicit PintuScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
 
     // The touch listener: it claims every touch; one piece is held for the whole scene.
@@ -37,11 +34,7 @@ public:
     void onTouchMoved(engine::Touch& touch);
     void onTouchEnded(engine::Touch& touch);
 
-    void onEnter() override;
-    void onExit() override;
-
     // Play state, read by tests.
-    int roomNumber() const { return info_.room; }
     const std::vector<engine::Vec2>& positions() const { return positions_; }
     const std::vector<engine::Sprite*>& touchSpriteArray() const { return touchSpriteArray_; }
     int currentTag() const { return currentTag_; }
@@ -52,9 +45,6 @@ public:
     const engine::Vec2& scatterTarget(int i) const { return targets_[size_t(i - 1)]; }
 
 private:
-    // A new room scene of this room replaces the jigsaw.
-    void backToRoom();
-    engine::Vec2 visibleCentre() const;
     void drawScatterTargets();
     void startPieceTimeline(engine::Sprite& piece, int i);
     void becomeDraggable(engine::Sprite* piece);
@@ -62,7 +52,6 @@ private:
     void snap(engine::Sprite& piece);
     void complete();
 
-    const PintuInfo& info_;
     std::vector<engine::Vec2> positions_;
     std::vector<engine::Sprite*> touchSpriteArray_;
     std::vector<engine::Sprite*> pieces_;

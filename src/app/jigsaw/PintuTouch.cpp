@@ -3,6 +3,7 @@
 
 #include "app/R.h"
 #include "app/jigsaw/PintuScene.h"
+#include "app/utils/Screen.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/animation/ParticleSystem.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 
 using engine::Vec2;
+using ui::visibleCentre;
 
 namespace {
 constexpr double kSnapSeconds = 0.2;

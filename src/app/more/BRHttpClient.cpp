@@ -11,17 +11,19 @@
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/PictureReader.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/Md5.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/RunState.h"
 
 namespace {
 
-bool gLoaded = false;
-std::string gServiceOverride;
-// Replies to requests of an earlier run (before `reset`) are ignored.
-unsigned gGeneration = 0;
+ProductLists& lists() { return runState().products; }
+
+// Whether a reply belongs to the lists that sent its request: replies to requests of an earlier
+// run, or of lists since replaced by `reset`, are ignored.
+bool stillCurrent(unsigned generation) { return lists().generation() == generation; }
 
 std::string trimmed(const std::string& s) {
     const char* ws = " \t\r\n\f\v";
@@ -59,24 +61,21 @@ bool refusedLink(const std::string& folderPath, const char* folder) {
 
 }  // namespace
 
+int BRHttpClient::state() { return lists().state_; }
+int BRHttpClient::currentImage() { return lists().currentImage_; }
+const std::deque<std::string>& BRHttpClient::table_more() { return lists().table_more_; }
+const std::vector<std::string>& BRHttpClient::table_icon() { return lists().table_icon_; }
+
 void BRHttpClient::load() {
-    if (gLoaded) return;
-    gLoaded = true;
+    if (lists().loaded_) return;
+    lists().loaded_ = true;
     engine::log("require HTTP");
 }
 
-void BRHttpClient::reset() {
-    gLoaded = false;
-    gServiceOverride.clear();
-    ++gGeneration;
-    state = STATE_IDLE;
-    currentImage = 1;
-    table_more.clear();
-    table_icon.clear();
-}
+void BRHttpClient::reset() { lists() = ProductLists(); }
 
 std::string BRHttpClient::serviceAddress() {
-    std::string base = gServiceOverride;
+    std::string base = lists().serviceOverride_;
     if (base.empty())
         if (const char* env = std::getenv(kServiceVariable)) base = env;
     if (base.empty()) base = kDefaultService;
@@ -84,7 +83,9 @@ std::string BRHttpClient::serviceAddress() {
     return base;
 }
 
-void BRHttpClient::setServiceAddress(std::string base) { gServiceOverride = std::move(base); }
+void BRHttpClient::setServiceAddress(std::string base) {
+    lists().serviceOverride_ = std::move(base);
+}
 
 std::optional<bool> BRHttpClient::getNetworkState() {
     if (engine::isAndroid()) return HostCall::isNetworkConnected();
@@ -105,25 +106,44 @@ BRHttpClient::FileCheck BRHttpClient::isFileExist(const std::string& filename) {
     return {true, path};
 }
 
+std::optional<std::string> BRHttpClient::chooseNextIcon() {
+    const std::vector<std::string>& icons = lists().table_icon_;
+    int& current = lists().currentImage_;
+    const int count = int(icons.size());
+    if (count == 0) return std::nullopt;
+    if (current < 1) current = 1;
+    for (int i = current; i <= count; ++i) {
+        if (FileCheck file = isFileExist(icons[size_t(i - 1)]); file.exists) {
+            current = i == count ? 1 : i + 1;
+            return file.path;
+        }
+    }
+    // Nothing found from `current` on: the first once more, else the default.
+    const FileCheck first = isFileExist(icons[0]);
+    current = count == 1 ? 1 : 2;
+    return first.exists ? first.path : std::string();
+}
+
 std::string BRHttpClient::iconFileName(const std::string& address) {
     return engine::md5Hex(address) + ".png";
 }
 
 void BRHttpClient::requestServerData() {
-    if (getNetworkState() == false && state == STATE_REQUESTING) return;
+    ProductLists& run = lists();
+    if (getNetworkState() == false && run.state_ == STATE_REQUESTING) return;
     auto& files = engine::files();
     if (!refusedLink(cachePath(), kCacheFolder) && !files.isDirectoryExist(cachePath()))
         files.createDirectory(cachePath());
-    state = STATE_REQUESTING;
+    run.state_ = STATE_REQUESTING;
 
     engine::HttpRequest request;
     request.method = engine::HttpRequest::Method::Post;
     request.url = serviceAddress() + kListPath;
     request.form = {{"platform", "2"}};
     request.timeoutSeconds = kTimeoutSeconds;
-    const unsigned generation = gGeneration;
+    const unsigned generation = run.generation();
     engine::http().send(std::move(request), [generation](const engine::HttpResponse& r) {
-        if (generation != gGeneration) return;
+        if (!stillCurrent(generation)) return;
         if (r.errorCode != 0) {
             requestFaile(r.error);
             return;
@@ -146,6 +166,7 @@ void BRHttpClient::requestSuccess(const std::string& responseStr) {
                     " products; the first " + std::to_string(kMaxProducts) + " are taken");
         addresses->resize(kMaxProducts);
     }
+    ProductLists& run = lists();
     auto& files = engine::files();
     const std::string reuse = reusePath();
     const bool reuseFolder = !refusedLink(reuse, kReuseFolder);
@@ -155,29 +176,30 @@ void BRHttpClient::requestSuccess(const std::string& responseStr) {
         if (reuseFolder && !files.isLink(reuse + name) && files.isFileExist(reuse + name) &&
             files.renameFile(reuse + name, getIconPath(name))) {
             engine::log("is Exist:" + name);
-            table_icon.push_back(name);
+            run.table_icon_.push_back(name);
         } else {
-            table_more.push_back(address);
+            run.table_more_.push_back(address);
         }
     }
     if (reuseFolder && files.isDirectoryExist(reuse)) files.removeDirectory(reuse);
-    state = STATE_RECEIVED;
+    run.state_ = STATE_RECEIVED;
     downloadTheIcons();
 }
 
 void BRHttpClient::requestFaile(const std::string& reason) {
     engine::log("request faile");
     if (!reason.empty()) engine::log("reason: " + reason);
-    state = STATE_FAILED;
+    lists().state_ = STATE_FAILED;
 }
 
 void BRHttpClient::downloadTheIcons() {
-    if (!table_more.empty()) {
-        downloadingTheIcon(table_more.front());
+    const ProductLists& run = lists();
+    if (!run.table_more_.empty()) {
+        downloadingTheIcon(run.table_more_.front());
         return;
     }
     auto& store = engine::store();
-    store.setString(kCacheKey, joined(table_icon));
+    store.setString(kCacheKey, joined(run.table_icon_));
     store.flush();
 }
 
@@ -185,9 +207,9 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
     engine::HttpRequest request;
     request.url = fileUrl;
     request.timeoutSeconds = kTimeoutSeconds;
-    const unsigned generation = gGeneration;
+    const unsigned generation = lists().generation();
     engine::http().send(std::move(request), [generation, fileUrl](const engine::HttpResponse& r) {
-        if (generation != gGeneration) return;
+        if (!stillCurrent(generation)) return;
         if (r.errorCode != 0) {
             requestFaile(r.error);
             return;
@@ -210,9 +232,10 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
             requestFaile();
             return;
         }
-        table_icon.push_back(name);
+        ProductLists& run = lists();
+        run.table_icon_.push_back(name);
         trimCache(name);
-        if (!table_more.empty()) table_more.pop_front();
+        if (!run.table_more_.empty()) run.table_more_.pop_front();
         downloadTheIcons();
     });
 }
@@ -236,6 +259,9 @@ void BRHttpClient::trimCache(const std::string& keep) {
         fs::file_time_type written;
         size_t listedAt;  // position in `table_icon`; past its end when not listed
     };
+    ProductLists& run = lists();
+    std::vector<std::string>& table_icon = run.table_icon_;
+    int& currentImage = run.currentImage_;
     std::vector<Icon> icons;
     uintmax_t total = 0;
     std::error_code ec;
@@ -254,7 +280,7 @@ void BRHttpClient::trimCache(const std::string& keep) {
     }
     if (total <= kMaxCacheBytes) return;
     // Oldest first: files no name lists any more (by age), then the listed names in order.
-    auto age = [](const Icon& i) {
+    auto age = [&table_icon](const Icon& i) {
         const bool listed = i.listedAt < table_icon.size();
         return std::tuple(listed, listed ? i.listedAt : 0, i.written);
     };

@@ -1,8 +1,8 @@
 #pragma once
 // The client of the maker's product service: fetches the product list, keeps each product's
 // icon as a PNG in a cache folder of the writable folder and lists the icons that are ready.
-// One table of state and operations for the whole run (no instances), shared by every
-// more-apps sign; `reset` starts a fresh run.
+// One table of operations (no instances), shared by every more-apps sign; what it knows is the
+// run's (ProductLists in RunState), so a fresh run starts a fresh client.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -17,13 +17,14 @@ public:
     // `state`: no list request sent yet / one in flight / list read / a request or download failed.
     enum : int { STATE_IDLE = 0, STATE_REQUESTING = 1, STATE_RECEIVED = 2, STATE_FAILED = 3 };
 
-    static inline int state = STATE_IDLE;
-    // Position (from 1) in `table_icon` of the icon the sign shows next; moved by the sign only.
-    static inline int currentImage = 1;
+    // The run's lists (RunState::products), read only: the client alone changes them.
+    static int state();
+    // Position (from 1) in `table_icon` of the icon the sign shows next.
+    static int currentImage();
     // Icon addresses still to download, in list order; the first is being downloaded.
-    static inline std::deque<std::string> table_more;
+    static const std::deque<std::string>& table_more();
     // File names of the icons in the cache folder, in the order they became available.
-    static inline std::vector<std::string> table_icon;
+    static const std::vector<std::string>& table_icon();
 
     static constexpr const char* kCacheFolder = "cache_iconImage";
     static constexpr const char* kReuseFolder = "cache_iconImage2";
@@ -40,8 +41,8 @@ public:
 
     // Brings the client into being on first use (the first sign loads it).
     static void load();
-    // A fresh run: initial values, not loaded, no address override; replies of requests sent
-    // before the reset are ignored.
+    // A fresh client within the run: initial values, not loaded, no address override; replies
+    // of requests sent before are ignored.
     static void reset();
     // The base address: the override, else the environment variable, else the default.
     static std::string serviceAddress();
@@ -56,6 +57,12 @@ public:
         std::string path;  // the full path when it exists
     };
     static FileCheck isFileExist(const std::string& filename);
+    // The sign's choice of the icon it shows next, which moves `currentImage` on: the full path
+    // of the first listed icon from `currentImage` on whose file is there (`currentImage` then
+    // names the one after it, or 1 after the last); when none is, that of the first icon if its
+    // file is there, else empty for the sign's default (`currentImage` then 2, or 1 for a single
+    // icon). Nothing while no icon is listed: the sign keeps what it shows.
+    static std::optional<std::string> chooseNextIcon();
 
     static void requestSuccess(const std::string& responseStr);
     // Prints "request faile" and, on the line after it, the reason when one is known.

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "app/more/BRHttpClient.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/assets/Texture.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 
@@ -53,22 +54,9 @@ BRMoreLayer::BRMoreLayer(std::function<void()> callBack) : callBack_(std::move(c
 }
 
 void BRMoreLayer::changeIconImage() {
-    const auto& icons = BRHttpClient::table_icon;
-    int& current = BRHttpClient::currentImage;
-    const int count = int(icons.size());
-    if (count == 0) return;  // the default icon stays
-    if (current < 1) current = 1;
-    for (int i = current; i <= count; ++i) {
-        if (BRHttpClient::isFileExist(icons[i - 1]).exists) {
-            current = i == count ? 1 : i + 1;
-            addTheImageIcon(BRHttpClient::getIconPath(icons[i - 1]));
-            return;
-        }
-    }
-    // Nothing found from `current` on: try the first once more, else the default.
-    const bool first = BRHttpClient::isFileExist(icons[0]).exists;
-    current = count == 1 ? 1 : 2;
-    addTheImageIcon(first ? BRHttpClient::getIconPath(icons[0]) : kDefaultIcon);
+    const std::optional<std::string> next = BRHttpClient::chooseNextIcon();
+    if (!next) return;  // no icon listed: the default icon stays
+    addTheImageIcon(next->empty() ? kDefaultIcon : *next);
 }
 
 void BRMoreLayer::addTheImageIcon(const std::string& imagePath) {
@@ -121,7 +109,7 @@ void BRMoreLayer::actionTheBoardUp() {
     // its 15 s from the next frame, as the new drop does, so the cycle keeps its 15.9 s.
     auto wait = sequence(
         delay(kIconInterval), callFunc([this] {
-            if (BRHttpClient::table_icon.empty()) {
+            if (BRHttpClient::table_icon().empty()) {
                 actionTheBoardUp();
                 return;
             }
@@ -142,7 +130,7 @@ void BRMoreLayer::actionTheBoardUp() {
 void BRMoreLayer::updateTheTimeForIcon() {
     engine::log("updateTheTimeForIcon");
     if (BRHttpClient::getNetworkState() == true) {
-        if (BRHttpClient::table_icon.empty())
+        if (BRHttpClient::table_icon().empty())
             BRHttpClient::requestServerData();
         else
             engine::log("stop find icon---------------------");

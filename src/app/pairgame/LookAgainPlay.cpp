@@ -5,6 +5,7 @@
 #include "app/R.h"
 #include "app/pairgame/LookAgainDeal.h"
 #include "app/pairgame/LookAgainScene.h"
+#include "app/utils/Screen.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/animation/ParticleSystem.h"
@@ -13,6 +14,7 @@
 
 using engine::Node;
 using engine::Vec2;
+using ui::visibleCentre;
 
 namespace {
 // Drawing orders of a matched pair, card B above card A, both above every other card.

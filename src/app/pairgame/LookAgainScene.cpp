@@ -1,5 +1,5 @@
-// The pair game's construction, intro, deal, entering and leaving. The play (touches,
-// matches, removal, level end) is in LookAgainPlay.cpp.
+// The pair game's description, construction, intro and deal. The play (touches, matches,
+// removal, level end) is in LookAgainPlay.cpp.
 #include "app/pairgame/LookAgainScene.h"
 
 #include <algorithm>
@@ -8,65 +8,58 @@
 
 #include "app/R.h"
 #include "app/pairgame/LookAgainDeal.h"
-#include "app/room/RoomScene.h"
-#include "app/utils/Buttons.h"
+#include "app/room/Rooms.h"
 #include "app/utils/ClockSeed.h"
 #include "app/utils/PersonalApi.h"
+#include "app/utils/Screen.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/assets/Plist.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
-#include "engine/events/Events.h"
-#include "engine/host/Host.h"
-#include "engine/scene/Director.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
-#include "game/GameState.h"
+#include "game/RunState.h"
 
 using engine::Vec2;
+using ui::visibleCentre;
 
 namespace {
 const char* kMusic = "LookAgainScene/audio/background.mp3";
+// Each room's own sprite sheet, loaded before the shared one; both stay until leaving.
+const char* const kRoomSheets[] = {"s145ImgFour", "s145ImgTwo", "s145ImgThree"};
+const char* kSharedSheet = "s145ImgOne";
 const char* kPositionFileKey = "s145InfoList";
-const char* kSounds[] = {"pubpicturedown", "s145number", "pubnew",     "s145point",
-                         "pubwrong",       "pubright",   "pubthrough", "puballdone"};
 // The board comes to rest at the visible centre; the drop's last step may leave float noise.
 constexpr double kRestTolerance = 1e-6;
+
+MiniGameDescription describe(int room) {
+    room = rooms::known(room);
+    return {.room = room,
+            .analyticsWord = "lookagain",
+            .enterLine = room == 1 ? "android LookAgain" : "",
+            .atlases = {rooms::ofRoom(kRoomSheets, room), kSharedSheet},
+            .effects = {"pubpicturedown", "s145number", "pubnew", "s145point", "pubwrong",
+                        "pubright", "pubthrough", "puballdone"},
+            .music = kMusic,
+            .musicLoops = true,
+            .touchesEndOnExit = true};
+}
 }  // namespace
 
-static_assert(LookAgainScene::Z_LOOKAGAIN_MENU == ui::kBackButtonOrder);
-
-LookAgainScene::LookAgainScene(int roomNumber) : info_(lookAgainInfo(roomNumber)) {
+LookAgainScene::LookAgainScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
     seedSharedRandomFromClock();
     gameLevel_ = 1;
     isTouchGame_ = false;
     currentTagOld_ = currentTagNew_ = numNowFlag_ = 0;
+    handleTouches({.began = [this](engine::Touch& t) { return onTouchBegan(t); }});
     loadResource();
     initInterface();
     beginPlaySmallGame();
 }
 
-void LookAgainScene::loadResource() {
-    // The room's sheet first, then the shared one; both stay until onExit.
-    for (const char* sheet : {info_.sheetKey, kLookAgainSharedSheet})
-        engine::spriteFrames().addSpriteFramesWithFile(R::plist(sheet), R::image(sheet));
-    for (const char* key : kSounds) engine::audio().preloadEffect(R::audio(key));
-}
-
-void LookAgainScene::initInterface() {
-    engine::log(info_.consoleLine);
-    addChild(ui::makeBackButton([this] { endPlaySmallGame(); }), Z_LOOKAGAIN_MENU);
-}
-
-Vec2 LookAgainScene::visibleCentre() const {
-    const Vec2 o = engine::visibleOrigin();
-    const engine::Size s = engine::visibleSize();
-    return {o.x + s.width / 2, o.y + s.height / 2};
-}
+void LookAgainScene::initInterface() { beginInterface(); }
 
 void LookAgainScene::after(double seconds, std::function<void()> fn) {
     runAction(engine::sequence(engine::delay(seconds), engine::callFunc(std::move(fn))));
@@ -80,7 +73,7 @@ void LookAgainScene::beginPlaySmallGame() {
     gameLevel_ = 1;
     removeTagRange(300, 499);
     const Vec2 centre = visibleCentre();
-    const double top = engine::visibleOrigin().y + engine::visibleSize().height;
+    const double top = ui::visibleTop();
 
     auto board = engine::Sprite::createWithSpriteFrameName("s145banzi.png");
     board->setScale(2.7);
@@ -131,7 +124,7 @@ void LookAgainScene::playSmallGame() {
         return;
     }
     // Read once per run; a missing file stays missing until the next run.
-    std::optional<engine::Value>& positions = game().lookAgainPositions;
+    std::optional<engine::Value>& positions = runState().lookAgainPositions;
     if (!positions) positions = engine::readPlistFile(path);
     const engine::Value& file = *positions;
     if (!file.isMap()) {
@@ -215,37 +208,4 @@ void LookAgainScene::playNewAudio() { sound::effect(R::audio("pubnew")); }
 
 void LookAgainScene::resetCanTouchGame() { isTouchGame_ = true; }
 
-void LookAgainScene::endPlaySmallGame() {
-    engine::director().replaceScene(std::make_shared<RoomScene>(info_.room));
-}
-
-void LookAgainScene::onEnter() {
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) endPlaySmallGame();
-    };
-    engine::events().addKeyListener(keys, this);
-
-    if (engine::isAndroid()) {
-        if (*info_.enterLine) engine::log(info_.enterLine);
-        engine::analytics().startLevel(info_.analyticsName);
-    }
-
-    engine::audio().playMusic(kMusic, true);
-
-    lookAgainListener_ = std::make_shared<engine::TouchListener>();
-    lookAgainListener_->swallowTouches = false;
-    lookAgainListener_->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    engine::events().addTouchListener(lookAgainListener_, this);
-}
-
-void LookAgainScene::onExit() {
-    if (engine::isAndroid()) engine::analytics().finishLevel(info_.analyticsName);
-    sound::leaveGameAudio();
-    for (const char* sheet : {info_.sheetKey, kLookAgainSharedSheet})
-        engine::spriteFrames().removeSpriteFramesFromFile(R::plist(sheet));
-    if (lookAgainListener_) {
-        engine::events().removeTouchListener(lookAgainListener_.get());
-        lookAgainListener_.reset();
-    }
-}
+void LookAgainScene::endPlaySmallGame() { backToRoom(); }

@@ -1,7 +1,8 @@
 #pragma once
 // The pair-matching game: three levels of 4, 6 and 8 face-up pairs dealt onto a board. The
 // child taps a card, then its twin, and the pair leaves the board; after the third level, the
-// back button or the back key, the game returns to a new room scene of its room.
+// back button or the back key, the game returns to a new room scene of its room. Entering and
+// leaving are the mini-game frame's.
 //
 // A card is three sprites of the scene sharing one place and tilt: backing, glow and picture.
 // Item k's card A is tagged 300 + k / 340 + k / 320 + k, card B 400 + k / 440 + k / 420 + k,
@@ -11,19 +12,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/pairgame/LookAgainInfo.h"
+#include "app/minigame/MiniGameScene.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 class Sprite;
-class TouchListener;
-struct Touch;
-}  // namespace engine
+}
 
-class LookAgainScene : public engine::Scene {
+class LookAgainScene : public MiniGameScene {
 public:
-    static constexpr int Z_LOOKAGAIN_MENU = 32443;
+    static constexpr int Z_LOOKAGAIN_MENU = Z_BACK_BUTTON;
     static constexpr int TAG_BOARD = 300, Z_BOARD = 300;
     static constexpr int TAG_COUNTDOWN = 490, Z_COUNTDOWN = 490;
     static constexpr int TAG_LEVEL_BURST = 251, Z_LEVEL_BURST = 700;
@@ -43,7 +41,6 @@ public:
 
     explicit LookAgainScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
     // The board's drop and the countdown; deals level 1 at 4 s.
     void beginPlaySmallGame();
@@ -62,28 +59,26 @@ public:
     void removeRightMath();
     void endPlaySmallGame();
 
-    void onEnter() override;
-    void onExit() override;
-
     // Play state, read by tests.
-    int roomNumber() const { return info_.room; }
     int gameLevel() const { return gameLevel_; }
+    // Whether touch is on, and the cards that can still be tapped.
     bool isTouchGame() const { return isTouchGame_; }
-    int currentTagOld() const { return currentTagOld_; }
-    int currentTagNew() const { return currentTagNew_; }
-    int numNowFlag() const { return numNowFlag_; }
-    const std::vector<int>& tagNumAry() const { return tagNumAry_; }
-    const std::vector<int>& positionAry() const { return positionAry_; }
     const std::vector<std::shared_ptr<engine::Sprite>>& canSelectAry() const {
         return canSelectAry_;
     }
+    // The selection and the pair being matched.
+    int currentTagOld() const { return currentTagOld_; }
+    int currentTagNew() const { return currentTagNew_; }
+    int numNowFlag() const { return numNowFlag_; }
+    // The deal: its items and the positions left free.
+    const std::vector<int>& tagNumAry() const { return tagNumAry_; }
+    const std::vector<int>& positionAry() const { return positionAry_; }
 
 private:
     void removeTagRange(int first, int last);
     void fadeGlow(int pictureTag, uint8_t opacity);
     // Runs fn after `seconds` on the scene's timeline.
     void after(double seconds, std::function<void()> fn);
-    engine::Vec2 visibleCentre() const;
     // A particle system of the `R` plist key, added to the scene.
     engine::Node* addParticle(const char* key, double scale, int tag, int z, const engine::Vec2& at,
                               bool removeWhenDone = false);
@@ -94,7 +89,6 @@ private:
     void startMatchMotion(int k);
     void levelCleared();
 
-    const LookAgainInfo& info_;
     int gameLevel_ = 1;
     std::vector<int> tagNumAry_;
     std::vector<int> positionAry_;
@@ -103,5 +97,4 @@ private:
     int currentTagOld_ = 0;
     int currentTagNew_ = 0;
     int numNowFlag_ = 0;
-    std::shared_ptr<engine::TouchListener> lookAgainListener_;
 };

@@ -1,22 +1,21 @@
 #include "app/room/RoomScene.h"
 
-#include <array>
 #include <cmath>
+#include <variant>
 
 #include "app/HostCall.h"
+#include "app/MiniGames.h"
 #include "app/R.h"
-#include "app/jigsaw/PintuScene.h"
-#include "app/pairgame/LookAgainScene.h"
 #include "app/scenes/HouseScene.h"
-#include "app/stickers/CanvasScene.h"
+#include "app/utils/BackKey.h"
 #include "app/utils/Buttons.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 
@@ -24,18 +23,15 @@ using engine::PushButton;
 using engine::Touch;
 
 namespace {
-std::array<RoomScene::WheelMemory, 3> gMemory;
 const char* kTurnSound = "public/audio/motianlun.mp3";
 const char* kPressSound = "public/audio/fanhui.mp3";
 }  // namespace
 
-RoomScene::WheelMemory& RoomScene::memory(int roomNumber) {
-    return gMemory[size_t(roomInfo(roomNumber).room - 1)];
+WheelMemory& RoomScene::memory(int roomNumber) {
+    return runState().wheels[rooms::known(roomNumber)];
 }
 
-void RoomScene::resetClassState() { gMemory = {}; }
-
-RoomScene::RoomScene(int roomNumber) : info_(roomInfo(roomNumber)) {
+RoomScene::RoomScene(int roomNumber) : room_(rooms::room(roomNumber)) {
     auto listener = std::make_shared<engine::TouchListener>();
     listener->onTouchBegan = [this](Touch& t) { return onTouch("began", t); };
     listener->onTouchMoved = [this](Touch& t) { onTouch("moved", t); };
@@ -47,7 +43,7 @@ RoomScene::RoomScene(int roomNumber) : info_(roomInfo(roomNumber)) {
 }
 
 void RoomScene::initInterface() {
-    engine::log(info_.consoleLine);
+    engine::log(rooms::consoleLine(room_.number));
     const double W = engine::visibleSize().width, H = engine::visibleSize().height;
 
     auto bg = engine::Sprite::create(R::image("h_house_bg"));
@@ -57,15 +53,16 @@ void RoomScene::initInterface() {
     wheel->setPosition(W / 2, H / 2 - 220);
     addChild(wheel, 1);
 
-    WheelMemory& mem = memory(info_.room);
-    bool restore = !mem.freshWheel && mem.exitLinesRotation.size() == size_t(info_.cabins) &&
-                   mem.exitDoorsRotation.size() == size_t(info_.cabins);
-    for (int i = 1; i <= info_.cabins; ++i) {
+    const int cabins = int(room_.cabins.size());
+    WheelMemory& mem = memory(room_.number);
+    bool restore = !mem.freshWheel && mem.exitLinesRotation.size() == size_t(cabins) &&
+                   mem.exitDoorsRotation.size() == size_t(cabins);
+    for (int i = 1; i <= cabins; ++i) {
         auto spoke = engine::Sprite::create(R::image("r_line"));
         spoke->setAnchorPoint({0.5, 0});
         spoke->setPosition(W / 2, -230);
 
-        std::string picture = R::image(info_.cabinPictureKey(i));
+        std::string picture = R::image(rooms::cabinPictureKey(room_.number, i));
         auto cabin = ui::makeButton(
             picture, {[this](PushButton& b, const Touch&) {
                           if (!touch_) return;
@@ -80,7 +77,7 @@ void RoomScene::initInterface() {
         cabin->setAnchorPoint({0.5, 0.75});
         cabin->setPosition(50, 1100);
 
-        double spokeAngle = (i - 1) * info_.step, cabinAngle = -(i - 1) * info_.step;
+        double spokeAngle = (i - 1) * room_.step, cabinAngle = -(i - 1) * room_.step;
         if (restore) {
             spokeAngle = mem.exitLinesRotation[size_t(i - 1)];
             cabinAngle = mem.exitDoorsRotation[size_t(i - 1)];
@@ -132,10 +129,10 @@ bool RoomScene::onTouch(const std::string& event, const Touch& t) {
     if (f.onCabin && !f.beyondSlop) return true;
     const double d = t.location.x - f.start.x;
     if (d == 0) return true;
-    const double a = d > 400     ? 2 * info_.step
-                     : d > 0     ? info_.step
-                     : d >= -400 ? -info_.step
-                                 : -2 * info_.step;
+    const double a = d > 400     ? 2 * room_.step
+                     : d > 0     ? room_.step
+                     : d >= -400 ? -room_.step
+                                 : -2 * room_.step;
     turn(a);
     return true;
 }
@@ -163,38 +160,32 @@ void RoomScene::cabinClicked(int cabin, const Touch& t) {
     // touch that began while input was off is the cabin's alone.
     if (auto it = followed_.find(t.id); it != followed_.end() && beyondSlop(it->second, t.location))
         return;
-    memory(info_.room).freshWheel = false;
-    CabinTarget target = info_.targetOf(cabin);
-    if (target == CabinTarget::Video) {
+    memory(room_.number).freshWheel = false;
+    const rooms::Cabin& what = room_.cabins[size_t(cabin - 1)];
+    if (const auto* video = std::get_if<rooms::Video>(&what)) {
         if (!engine::isAndroid()) return;
         engine::audio().pauseMusic();
-        HostCall::playVideoIndex(info_.videoNumber(cabin));
+        HostCall::playVideoIndex(video->number);
         return;
     }
     engine::audio().pauseMusic();
-    std::shared_ptr<engine::Scene> next;
-    if (target == CabinTarget::PairGame) next = std::make_shared<LookAgainScene>(info_.room);
-    if (target == CabinTarget::Jigsaw) next = std::make_shared<PintuScene>(info_.room);
-    if (target == CabinTarget::Canvas) next = std::make_shared<CanvasScene>(info_.room);
-    engine::director().replaceScene(next);
+    engine::director().replaceScene(buildMiniGame(std::get<rooms::Game>(what).id, room_.number));
 }
 
 void RoomScene::goHome() {
-    memory(info_.room).freshWheel = true;
+    memory(room_.number).freshWheel = true;
     engine::director().replaceScene(std::make_shared<HouseScene>());
 }
 
 void RoomScene::onEnter() {
-    if (info_.restartsHubMusic) sound::startHubMusic();
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back && engine::isAndroid()) goHome();
-    };
-    engine::events().addKeyListener(keys, this);
+    if (room_.restartsHubMusic) sound::startHubMusic();
+    ui::onBackKey(*this, [this] {
+        if (engine::isAndroid()) goHome();
+    });
 }
 
 void RoomScene::onExit() {
-    WheelMemory& mem = memory(info_.room);
+    WheelMemory& mem = memory(room_.number);
     mem.exitLinesRotation.clear();
     mem.exitDoorsRotation.clear();
     for (auto* spoke : allLines_) mem.exitLinesRotation.push_back(spoke->getRotation());

@@ -1,16 +1,17 @@
 #pragma once
 // A room: a Ferris wheel of cabins on spokes that turn about one point below the screen.
 // A swipe turns it by one or two steps; a cabin plays a video through the host or opens one of
-// the room's mini-games; home and the Android back key return to the house. The wheel's angles
-// survive a visit to a game.
+// the room's mini-games (the rooms table says which); home and the Android back key return to
+// the house. The wheel's angles survive a visit to a game.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "app/room/RoomInfo.h"
+#include "app/room/Rooms.h"
 #include "engine/core/Geometry.h"
 #include "engine/scene/Scene.h"
+#include "game/RunState.h"
 
 namespace engine {
 class PushButton;
@@ -36,19 +37,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    int roomNumber() const { return info_.room; }
+    int roomNumber() const { return room_.number; }
     bool inputOn() const { return touch_; }
     const std::vector<engine::Node*>& spokes() const { return allLines_; }
     const std::vector<engine::PushButton*>& cabins() const { return allDoors_; }
 
-    // Per-room wheel memory, one record per room number for the whole run.
-    struct WheelMemory {
-        bool freshWheel = true;
-        std::vector<double> exitLinesRotation;
-        std::vector<double> exitDoorsRotation;
-    };
+    // Per-room wheel memory, one record per room number for the whole run (RunState::wheels).
     static WheelMemory& memory(int roomNumber);
-    static void resetClassState();
 
 private:
     // A touch the wheel follows, from its "began" to its end.
@@ -63,7 +58,7 @@ private:
     void cabinClicked(int cabin, const engine::Touch& touch);
     void goHome();
 
-    const RoomInfo& info_;
+    const rooms::Room& room_;
     bool touch_ = true;
     std::map<int, FollowedTouch> followed_;  // by touch id
     std::vector<engine::Node*> allLines_;

@@ -5,24 +5,23 @@
 #include "app/R.h"
 #include "app/more/BRMoreLayer.h"
 #include "app/room/RoomScene.h"
+#include "app/utils/BackKey.h"
 #include "app/utils/Buttons.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Runtime.h"
 #include "engine/events/Events.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "game/GameState.h"
+#include "game/RunState.h"
 
 using engine::PushButton;
 using engine::Touch;
 
 namespace {
-bool gUnderTouch = false;
-
 const char* kFramesExport = "HouseScene/image/xiangche/xiangche.ExportJson";
 const char* kFiguresExport = "HouseScene/image/SHOUYE/SHOUYE.ExportJson";
 const char* kStartSound = "public/audio/kaishi.mp3";
@@ -43,10 +42,9 @@ const Figure kFigures[] = {
 };
 }  // namespace
 
-bool houseGateOpen() { return engine::deviceClock().nowSeconds() > game().hideTime; }
+bool houseGateOpen() { return engine::deviceClock().nowSeconds() > runState().game.hideTime; }
 
-bool HouseScene::underTouch() { return gUnderTouch; }
-void HouseScene::resetClassState() { gUnderTouch = false; }
+bool HouseScene::underTouch() { return runState().houseUnderTouch; }
 
 HouseScene::HouseScene() {
     engine::runtime().armatures().addArmatureFileInfo(kFramesExport);
@@ -61,7 +59,7 @@ HouseScene::HouseScene() {
             if (engine::isAndroid()) HostCall::toMore();
         });
         addChild(sign, Z_HOUSE_TOPLAYER, TAG_SIGN);
-        if (game().hasEnterHouse) showTitleView(false);
+        if (runState().game.hasEnterHouse) showTitleView(false);
     }
 }
 
@@ -88,15 +86,15 @@ void HouseScene::buildHouseView() {
     }
 
     auto home = ui::makeButton(R::image("p_home"), {[](PushButton& b, const Touch&) {
-                                                        if (!gUnderTouch) return;
+                                                        if (!underTouch()) return;
                                                         sound::effect("public/audio/fanhui.mp3");
                                                         b.setScale(0.9);
                                                     },
                                                     [](PushButton& b, const Touch&) {
-                                                        if (gUnderTouch) b.setScale(1);
+                                                        if (underTouch()) b.setScale(1);
                                                     },
                                                     [this](PushButton&, const Touch&) {
-                                                        if (gUnderTouch) resetOne();
+                                                        if (underTouch()) resetOne();
                                                     }});
     ui::placeHomeButton(*home);
     addChild(home, Z_HOUSE_BOTTOMLAYER);
@@ -105,13 +103,13 @@ void HouseScene::buildHouseView() {
         int room = f.room, tag = f.tag;
         auto button =
             ui::makeButton(R::image("button"), {[](PushButton& b, const Touch&) {
-                                                    if (!gUnderTouch) return;
+                                                    if (!underTouch()) return;
                                                     sound::effect("public/audio/xiangkuang2.mp3");
                                                     b.setScale(0.9);
                                                 },
                                                 [](PushButton& b, const Touch&) { b.setScale(1); },
                                                 [this, room, tag](PushButton& b, const Touch&) {
-                                                    if (gUnderTouch) frameClick(room, tag, b);
+                                                    if (underTouch()) frameClick(room, tag, b);
                                                 }});
         button->setPosition(f.x, f.y + 200);  // 200 above its frame's origin
         addChild(button, Z_HOUSE_BOTTOMLAYER);
@@ -174,14 +172,16 @@ void HouseScene::showTitleView(bool show) {
 }
 
 void HouseScene::houseMenuCallback() {
-    gUnderTouch = true;
-    game().hasEnterHouse = true;
+    RunState& run = runState();
+    run.houseUnderTouch = true;
+    run.game.hasEnterHouse = true;
     showTitleView(false);
 }
 
 void HouseScene::resetOne() {
-    gUnderTouch = false;
-    game().hasEnterHouse = false;
+    RunState& run = runState();
+    run.houseUnderTouch = false;
+    run.game.hasEnterHouse = false;
     showTitleView(true);
 }
 
@@ -200,9 +200,7 @@ void HouseScene::frameClick(int room, int armatureTag, PushButton& button) {
 
 void HouseScene::onEnter() {
     sound::startHubMusic();
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back && engine::isAndroid()) HostCall::closeAppDialog();
-    };
-    engine::events().addKeyListener(keys, this);
+    ui::onBackKey(*this, [] {
+        if (engine::isAndroid()) HostCall::closeAppDialog();
+    });
 }

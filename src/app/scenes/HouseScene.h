@@ -35,8 +35,6 @@ public:
     bool gateOpen() const { return gateOpen_; }
     // True while the house view is the active view (one value for the whole run).
     static bool underTouch();
-    // A fresh run: underTouch false.
-    static void resetClassState();
 
 private:
     void buildHouseView();

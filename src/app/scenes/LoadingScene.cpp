@@ -8,7 +8,7 @@
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/assets/Texture.h"
 #include "engine/audio/Audio.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 
 LoadingScene::LoadingScene() { loadResource(); }

@@ -1,23 +1,19 @@
-// The sticker canvas's construction, first-visit rule, intro, photo, entering and leaving.
-// The touch handling is in CanvasTouch.cpp.
+// The sticker canvas's description, construction, first-visit rule, intro and photo. The touch
+// handling is in CanvasTouch.cpp.
 #include "app/stickers/CanvasScene.h"
 
 #include "app/HostCall.h"
 #include "app/R.h"
-#include "app/room/RoomScene.h"
+#include "app/room/Rooms.h"
 #include "app/utils/Buttons.h"
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
-#include "engine/events/Events.h"
-#include "engine/host/Host.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/scene/Director.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -40,27 +36,34 @@ constexpr double kPopFrom = 0.7, kPopSeconds = 1.4, kPopPeriod = 0.2;
 std::shared_ptr<engine::MoveTo> stripMove(double seconds, double x) {
     return std::make_shared<engine::MoveTo>(seconds, Vec2(x, 0));
 }
+
+// Each room's picture is `R` image "bg<room>" and its tune audio "c_bgmusic<room>", played once.
+MiniGameDescription describe(int room) {
+    room = rooms::known(room);
+    return {.room = room,
+            .analyticsWord = "canvas",
+            .atlases = {kAtlas},
+            .tunes = {"c_bgmusic1", "c_bgmusic2", "c_bgmusic3", "c_dianji", "c_camera", "c_delete"},
+            .music = R::audio("c_bgmusic" + std::to_string(room)),
+            .touchesEndOnExit = true};
+}
 }  // namespace
 
 std::string CanvasScene::thumbnailFrame(int n) { return "brushS" + std::to_string(n) + ".png"; }
 std::string CanvasScene::pictureFrame(int n) { return "brush" + std::to_string(n) + ".png"; }
 
-CanvasScene::CanvasScene(int roomNumber) : info_(canvasInfo(roomNumber)) {
+CanvasScene::CanvasScene(int roomNumber) : MiniGameScene(describe(roomNumber)) {
+    handleTouches({.began = [this](engine::Touch& t) { return onTouchBegan(t); },
+                   .moved = [this](engine::Touch& t) { onTouchMoved(t); },
+                   .ended = [this](engine::Touch& t) { onTouchEnded(t); },
+                   .cancelled = [this](engine::Touch& t) { onTouchCancelled(t); }});
     for (int n = 1; n <= kBrushCount; ++n) brushList_.push_back(n);
     loadResource();
     initInterface();
 }
 
-void CanvasScene::loadResource() {
-    engine::spriteFrames().addSpriteFramesWithFile(R::plist(kAtlas), R::image(kAtlas));
-    for (const char* key :
-         {"c_bgmusic1", "c_bgmusic2", "c_bgmusic3", "c_dianji", "c_camera", "c_delete"})
-        engine::audio().preloadMusic(R::audio(key));
-}
-
 void CanvasScene::initInterface() {
-    engine::log(info_.consoleLine);
-    addChild(ui::makeBackButton([this] { backToRoom(); }), Z_CANVAS_MENU);
+    beginInterface();
 
     // The first visit of the installation is counted at once, even if the child leaves
     // before the pause is over.
@@ -82,7 +85,7 @@ void CanvasScene::initInterface() {
     const Vec2 origin = engine::visibleOrigin();
     const double top = origin.y + visible.height;
 
-    auto background = engine::Sprite::create(R::image(info_.background));
+    auto background = engine::Sprite::create(R::image("bg" + std::to_string(roomNumber())));
     background->setPosition(origin.x + visible.width / 2, origin.y + visible.height / 2);
     addChild(background, Z_BACKGROUND, TAG_BACKGROUND);
 
@@ -158,37 +161,7 @@ void CanvasScene::takePhotoes() {
     if (saved && engine::isAndroid()) HostCall::updateMediaImages(path);
 }
 
-void CanvasScene::backToRoom() {
-    engine::director().replaceScene(std::make_shared<RoomScene>(info_.room));
-}
-
-void CanvasScene::onEnter() {
-    auto keys = std::make_shared<engine::KeyListener>();
-    keys->onKeyReleased = [this](engine::KeyCode key) {
-        if (key == engine::KeyCode::Back) backToRoom();
-    };
-    engine::events().addKeyListener(keys, this);
-
-    if (engine::isAndroid()) engine::analytics().startLevel(info_.analyticsName);
-
-    engine::audio().playMusic(R::audio(info_.tune));
-
-    canvasListener_ = std::make_shared<engine::TouchListener>();
-    canvasListener_->swallowTouches = false;
-    canvasListener_->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
-    canvasListener_->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
-    canvasListener_->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
-    canvasListener_->onTouchCancelled = [this](engine::Touch& t) { onTouchCancelled(t); };
-    engine::events().addTouchListener(canvasListener_, this);
-}
-
 void CanvasScene::onExit() {
-    if (engine::isAndroid()) engine::analytics().finishLevel(info_.analyticsName);
-    sound::leaveGameAudio();
+    MiniGameScene::onExit();
     brushList_.clear();
-    engine::spriteFrames().removeSpriteFramesFromFile(R::plist(kAtlas));
-    if (canvasListener_) {
-        engine::events().removeTouchListener(canvasListener_.get());
-        canvasListener_.reset();
-    }
 }

@@ -12,31 +12,29 @@
 // is ignored, no other touch is taken while one is picked up, and only a copy just taken from
 // the strip rides on the strip or is taken away at the end of a scroll.
 //
-// Construction, the intro, the photo and entering/leaving are in CanvasScene.cpp; the touch
-// handling is in CanvasTouch.cpp.
+// Construction, the intro and the photo are in CanvasScene.cpp, the touch handling in
+// CanvasTouch.cpp; entering and leaving are the mini-game frame's.
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/stickers/CanvasInfo.h"
+#include "app/minigame/MiniGameScene.h"
 #include "engine/core/Geometry.h"
-#include "engine/scene/Scene.h"
 
 namespace engine {
 class Sprite;
-class TouchListener;
-struct Touch;
-}  // namespace engine
+}
 
-class CanvasScene : public engine::Scene {
+class CanvasScene : public MiniGameScene {
 public:
-    static constexpr int Z_CANVAS_MENU = 32443;
     static constexpr int TAG_BACKGROUND = 0, Z_BACKGROUND = 0;
     static constexpr int TAG_STRIP_BOARD = 1, Z_STRIP_BOARD = 1;
     static constexpr int TAG_BRUSH_BOARD = 205, Z_BRUSH_BOARD = 2;
     static constexpr int Z_THUMBNAIL = 0;
     static constexpr int Z_STICKER = 3;
+    // The back button and the camera button.
+    static constexpr int Z_CANVAS_MENU = Z_BACK_BUTTON;
 
     static constexpr int kBrushCount = 19;
     // The strip: its layer's size, and where its thumbnails sit (strip-local).
@@ -72,7 +70,6 @@ public:
 
     explicit CanvasScene(int roomNumber);
 
-    void loadResource();
     void initInterface();
     // One paging step of the intro: x 0 to the first page, the first page to the second.
     void moveRight();
@@ -89,7 +86,7 @@ public:
     void onTouchEnded(engine::Touch& touch);
     void onTouchCancelled(engine::Touch& touch);
 
-    void onEnter() override;
+    // The frame's leaving, then the strip's list cleared.
     void onExit() override;
 
     // The gesture, read from isMoveBrush and isInBoard.
@@ -97,7 +94,6 @@ public:
     Gesture gesture() const;
 
     // State, read by tests.
-    int roomNumber() const { return info_.room; }
     bool canTouch() const { return canTouch_; }
     const std::vector<int>& brushList() const { return brushList_; }
     engine::Node* brushBoard() const { return brushBoard_.get(); }
@@ -107,10 +103,9 @@ public:
     engine::Vec2 touchBeginPos() const { return touchBeginPos_; }
     bool hasChange() const { return hasChange_; }
     bool hasMove() const { return hasMove_; }
-    const engine::TouchListener* canvasListener() const { return canvasListener_.get(); }
+    const engine::TouchListener* canvasListener() const { return touchListener(); }
 
 private:
-    void backToRoom();
     // The intro's pop: thumbnail t replaced by a new sprite that grows from 0.7 to 1.5.
     void popThumbnail(int t);
     // The sticker's box: its frame's size times its scale, centred on its position.
@@ -128,7 +123,6 @@ private:
     void removeSticker(const std::shared_ptr<engine::Sprite>& sticker);
     void resetGesture();
 
-    const CanvasInfo& info_;
     std::vector<int> brushList_;
     std::shared_ptr<engine::Node> brushBoard_;
     std::vector<std::shared_ptr<engine::Sprite>> nodeList_;
@@ -144,5 +138,4 @@ private:
     bool holdsPlaced_ = false;   // curSprite_ was picked up from the picture by this touch
     std::set<int> fingersDown_;  // the claimed touches not yet ended or cancelled
     bool canTouch_ = false;
-    std::shared_ptr<engine::TouchListener> canvasListener_;
 };

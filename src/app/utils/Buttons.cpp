@@ -1,7 +1,6 @@
 #include "app/utils/Buttons.h"
 
-#include "app/R.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace ui {
 
@@ -36,13 +35,6 @@ ButtonHandlers pressScale(std::function<void()> onClick) {
             [onClick = std::move(onClick)](engine::PushButton&, const engine::Touch&) {
                 if (onClick) onClick();
             }};
-}
-
-std::shared_ptr<engine::PushButton> makeBackButton(std::function<void()> onClick) {
-    auto b = makeButton(R::image("p_back"), pressScale(std::move(onClick)));
-    b->setAnchorPoint({0, 0.5});
-    b->setPosition(engine::visibleOrigin().x + 20, engine::visibleSize().height - 65);
-    return b;
 }
 
 void placeHomeButton(engine::PushButton& button) {

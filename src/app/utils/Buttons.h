@@ -1,6 +1,6 @@
 #pragma once
-// Push buttons as the screens build them: one handler per event, and the shared back and
-// home buttons.
+// Push buttons as the screens build them: one handler per event, and the house's and rooms'
+// home button.
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +20,6 @@ std::shared_ptr<engine::PushButton> makeFrameButton(const std::string& frame, Bu
 
 // Pressed 0.9, released 1, clicked runs the action.
 ButtonHandlers pressScale(std::function<void()> onClick);
-
-// Drawing order of the games' back button.
-inline constexpr int kBackButtonOrder = 32443;
-
-// The games' back button: anchored left-centre 20 in from the left edge and 65 below the top;
-// no sound. The caller adds it (order kBackButtonOrder).
-std::shared_ptr<engine::PushButton> makeBackButton(std::function<void()> onClick);
 
 // The house's and rooms' home button position: left-centre, 20 in and 100 below the top.
 void placeHomeButton(engine::PushButton& button);

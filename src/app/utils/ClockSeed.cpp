@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 uint64_t seedFromClock(int64_t nowSeconds) {
     std::string text = std::to_string(nowSeconds);

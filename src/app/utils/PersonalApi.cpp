@@ -2,7 +2,7 @@
 
 #include "engine/animation/Animate.h"
 #include "engine/core/Console.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace PersonalApi {
 

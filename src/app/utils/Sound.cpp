@@ -1,7 +1,7 @@
 #include "app/utils/Sound.h"
 
 #include "engine/audio/Audio.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace sound {
 

@@ -29,7 +29,6 @@ inline size_t count(const std::vector<std::string>& v, const std::string& s) {
 struct Quiz {
     testkit::GameDriver d;
     explicit Quiz(testkit::DriverOptions o = {.clock = kClock}) : d(std::move(o)) {
-        WinLayer::resetClassState();
         d.enter(std::make_shared<QuestionScene>());
     }
     QuestionScene& quiz() { return *d.running<QuestionScene>(); }

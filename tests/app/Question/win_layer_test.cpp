@@ -22,10 +22,7 @@ constexpr int kPopInFrames = 15;  // 0.525 s: the roll starts on the last of the
 struct Host {
     testkit::GameDriver d;
     std::shared_ptr<engine::Scene> scene = engine::Scene::create();
-    explicit Host(bool freshRun = true) {
-        if (freshRun) WinLayer::resetClassState();
-        d.enter(scene);
-    }
+    Host() { d.enter(scene); }
     WinLayer* show(int kind, int count) {
         auto layer = WinLayer::create(kind, count);
         scene->addChild(layer, 100, 300);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/GameDriver.h"
+#include "app/jigsaw/PintuScene.h"
 #include "app/pairgame/LookAgainScene.h"
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
@@ -307,4 +308,27 @@ TEST(Room, VideoCabinOnAndroidPausesMusicAndAsksTheHost) {
     Room off(1);
     off.d.tapNode(off.cabinButton(1));
     EXPECT_TRUE(off.d.hostCalls().empty());
+}
+
+TEST(Room, GameCabinsOpenTheirGameOfTheRoom) {
+    enum class Game { Pairs, Jigsaw, Canvas };
+    struct Case {
+        int room, cabin;
+        Game game;
+    } cases[] = {{1, 6, Game::Pairs}, {1, 7, Game::Jigsaw}, {1, 8, Game::Canvas},
+                 {2, 5, Game::Pairs}, {2, 6, Game::Jigsaw}, {2, 7, Game::Canvas},
+                 {3, 6, Game::Pairs}, {3, 7, Game::Jigsaw}, {3, 8, Game::Canvas}};
+    for (auto c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + " cabin " + std::to_string(c.cabin));
+        Room r(c.room, {.android = true});
+        r.d.tapNode(r.cabinButton(c.cabin));
+        EXPECT_TRUE(r.d.hostCalls().empty());
+        EXPECT_EQ(r.d.played("pauseMusic").size(), 1u);
+        MiniGameScene* game = r.d.running<MiniGameScene>();
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ(game->roomNumber(), c.room);
+        EXPECT_EQ(dynamic_cast<LookAgainScene*>(game) != nullptr, c.game == Game::Pairs);
+        EXPECT_EQ(dynamic_cast<PintuScene*>(game) != nullptr, c.game == Game::Jigsaw);
+        EXPECT_EQ(dynamic_cast<CanvasScene*>(game) != nullptr, c.game == Game::Canvas);
+    }
 }

@@ -13,10 +13,22 @@
 #include "app/more/BRHttpClient.h"
 #include "app/more/ProductList.h"
 #include "engine/assets/FileUtils.h"
-#include "engine/core/Runtime.h"
 #include "engine/net/HttpClient.h"
+#include "engine/runtime/Runtime.h"
+#include "game/RunState.h"
 #include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
+
+// Puts the run's product lists as an earlier part of the run would have left them.
+struct ProductListsSeed {
+    static void icons(std::vector<std::string> names) { lists().table_icon_ = std::move(names); }
+    static void addIcon(std::string name) { lists().table_icon_.push_back(std::move(name)); }
+    static void currentImage(int position) { lists().currentImage_ = position; }
+    static void state(int state) { lists().state_ = state; }
+
+private:
+    static ProductLists& lists() { return runState().products; }
+};
 
 namespace morekit {
 

@@ -58,7 +58,7 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
     auto addresses = icons(3);
     service.setList(addresses);
     BRHttpClient::requestServerData();
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_REQUESTING);
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_REQUESTING);
     EXPECT_TRUE(fs::is_directory(BRHttpClient::cachePath()));
 
     // After each delivery: names listed, addresses queued, transfers pending.
@@ -68,9 +68,9 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
     std::vector<Step> steps;
     while (deliverNext(d)) {
         EXPECT_LE(d.rt().http().pending(), 1u);  // never two downloads at once
-        steps.push_back({BRHttpClient::table_icon.size(), BRHttpClient::table_more.size()});
-        if (!BRHttpClient::table_icon.empty()) {  // listed only once its file is saved
-            EXPECT_EQ(cached(BRHttpClient::table_icon.back()).substr(1, 3), "PNG");
+        steps.push_back({BRHttpClient::table_icon().size(), BRHttpClient::table_more().size()});
+        if (!BRHttpClient::table_icon().empty()) {  // listed only once its file is saved
+            EXPECT_EQ(cached(BRHttpClient::table_icon().back()).substr(1, 3), "PNG");
         }
     }
     ASSERT_EQ(steps.size(), 4u);
@@ -83,10 +83,10 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
     EXPECT_EQ(service.server().requests().front().body, "platform=2");
     std::vector<std::string> names = {nameOf(addresses[0]), nameOf(addresses[1]),
                                       nameOf(addresses[2])};
-    EXPECT_EQ(BRHttpClient::table_icon, names);
+    EXPECT_EQ(BRHttpClient::table_icon(), names);
     EXPECT_EQ(cached(names[1]), picture(2));
     EXPECT_EQ(storedList(), names[0] + "#" + names[1] + "#" + names[2]);
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_RECEIVED);
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_RECEIVED);
     EXPECT_EQ(d.consoleCount("code:200"), 1u);
     // Flushed: a fresh store over the same file reads it back.
     EXPECT_EQ(engine::KeyValueStore(engine::store().filePath()).getString(BRHttpClient::kCacheKey),
@@ -97,9 +97,9 @@ TEST_F(MoreClientTest, AnEmptyListStoresAnEmptyTextAndEndsReceived) {
     service.setList(std::vector<std::string>{});
     BRHttpClient::requestServerData();
     settle(d);
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_RECEIVED);
-    EXPECT_TRUE(BRHttpClient::table_icon.empty());
-    EXPECT_TRUE(BRHttpClient::table_more.empty());
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_RECEIVED);
+    EXPECT_TRUE(BRHttpClient::table_icon().empty());
+    EXPECT_TRUE(BRHttpClient::table_more().empty());
     EXPECT_EQ(storedList(), "");
     EXPECT_EQ(service.log().size(), 1u);
 }
@@ -111,7 +111,8 @@ TEST_F(MoreClientTest, TheSameAddressTwiceIsDownloadedAndListedTwice) {
     settle(d);
     EXPECT_EQ(service.log(),
               (std::vector<std::string>{"POST /goods/goodsinfo?", "GET /1.png", "GET /1.png"}));
-    EXPECT_EQ(BRHttpClient::table_icon, (std::vector<std::string>{nameOf(one[0]), nameOf(one[0])}));
+    EXPECT_EQ(BRHttpClient::table_icon(),
+              (std::vector<std::string>{nameOf(one[0]), nameOf(one[0])}));
     EXPECT_EQ(storedList(), nameOf(one[0]) + "#" + nameOf(one[0]));
 }
 
@@ -160,10 +161,10 @@ TEST_F(MoreClientTest, AFailedDownloadStopsTheChainAndKeepsTheRest) {
 
         BRHttpClient::requestServerData();
         settle(d);
-        EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_FAILED);
-        EXPECT_EQ(BRHttpClient::table_icon,
+        EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_FAILED);
+        EXPECT_EQ(BRHttpClient::table_icon(),
                   (std::vector<std::string>{nameOf(addresses[0]), nameOf(addresses[1])}));
-        EXPECT_EQ(BRHttpClient::table_more,
+        EXPECT_EQ(BRHttpClient::table_more(),
                   (std::deque<std::string>{addresses[2], addresses[3], addresses[4]}));
         EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(nameOf(addresses[2]))));
         EXPECT_EQ(storedList(), "earlier");
@@ -184,8 +185,8 @@ TEST_F(MoreClientTest, AListReplyGivesAtMost64Products) {
     service.setList(addresses);
     BRHttpClient::requestServerData();
     ASSERT_TRUE(morekit::deliverNext(d));  // the list; the first download is then out
-    EXPECT_EQ(BRHttpClient::table_more.size(), BRHttpClient::kMaxProducts);
-    EXPECT_EQ(BRHttpClient::table_more.back(), addresses[63]);
+    EXPECT_EQ(BRHttpClient::table_more().size(), BRHttpClient::kMaxProducts);
+    EXPECT_EQ(BRHttpClient::table_more().back(), addresses[63]);
     EXPECT_EQ(d.consoleCount("the product list names 70 products; the first 64 are taken"), 1u);
 }
 
@@ -201,8 +202,8 @@ TEST_F(MoreClientTest, TheIconCacheStaysWithin32MiBDroppingTheOldestFirst) {
     for (const auto& name : listed) sized(BRHttpClient::getIconPath(name), 12);
     sized(BRHttpClient::getIconPath(stale), 1);
     sized(BRHttpClient::cachePath() + "notes.txt", 40);  // not an icon: neither counted nor removed
-    BRHttpClient::table_icon = {listed[0], listed[1], listed[2]};
-    BRHttpClient::currentImage = 3;  // listed[2] shows next
+    ProductListsSeed::icons({listed[0], listed[1], listed[2]});
+    ProductListsSeed::currentImage(3);  // listed[2] shows next
 
     auto one = icons(1);
     service.setList(one);
@@ -210,13 +211,13 @@ TEST_F(MoreClientTest, TheIconCacheStaysWithin32MiBDroppingTheOldestFirst) {
     settle(d);
     // 37 MiB and the new icon: the file no name lists goes first, then the oldest listed name,
     // which brings the total within the cap.
-    EXPECT_EQ(BRHttpClient::table_icon,
+    EXPECT_EQ(BRHttpClient::table_icon(),
               (std::vector<std::string>{listed[1], listed[2], nameOf(one[0])}));
     EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(stale)));
     EXPECT_FALSE(fs::exists(BRHttpClient::getIconPath(listed[0])));
     EXPECT_TRUE(fs::exists(BRHttpClient::getIconPath(listed[1])));
     EXPECT_TRUE(fs::exists(BRHttpClient::cachePath() + "notes.txt"));
-    EXPECT_EQ(BRHttpClient::currentImage, 2) << "still the same icon next";
+    EXPECT_EQ(BRHttpClient::currentImage(), 2) << "still the same icon next";
     EXPECT_EQ(storedList(), listed[1] + "#" + listed[2] + "#" + nameOf(one[0]));
     EXPECT_EQ(d.consoleCount("icon cache over 32 MiB: removed 2 oldest icons"), 1u);
 }
@@ -234,7 +235,7 @@ TEST_F(MoreClientTest, IconsInTheReuseFolderAreMovedNotDownloadedAndTheFolderGoe
     EXPECT_EQ(service.log(),
               (std::vector<std::string>{"POST /goods/goodsinfo?", "GET /1.png", "GET /3.png"}));
     // The reused name is listed while the list is read, before any download.
-    EXPECT_EQ(BRHttpClient::table_icon,
+    EXPECT_EQ(BRHttpClient::table_icon(),
               (std::vector<std::string>{kept, nameOf(addresses[0]), nameOf(addresses[2])}));
     EXPECT_EQ(cached(kept), "kept picture");
     EXPECT_FALSE(fs::exists(reuseDir()));
@@ -277,9 +278,9 @@ TEST_F(MoreClientTest, ListRepliesThatFailOrAreNotAListChangeNothingElse) {
         service.setList(c.reply);
         BRHttpClient::requestServerData();
         settle(d);
-        EXPECT_EQ(BRHttpClient::state, c.state);
-        EXPECT_TRUE(BRHttpClient::table_icon.empty());
-        EXPECT_TRUE(BRHttpClient::table_more.empty());
+        EXPECT_EQ(BRHttpClient::state(), c.state);
+        EXPECT_TRUE(BRHttpClient::table_icon().empty());
+        EXPECT_TRUE(BRHttpClient::table_more().empty());
         for (const auto& line : c.lines) EXPECT_EQ(d.consoleCount(line), 1u) << line;
     }
     // No service at all.
@@ -287,16 +288,16 @@ TEST_F(MoreClientTest, ListRepliesThatFailOrAreNotAListChangeNothingElse) {
                                     std::to_string(testkit::LocalHttpServer::closedPort()));
     BRHttpClient::requestServerData();
     settle(d);
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_FAILED);
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_FAILED);
 }
 
 TEST_F(MoreClientTest, IconAddressesOutsideHttpAreNeverFetchedNorSteerAPath) {
     service.setList({"file:///etc/hostname", "../../escape.png", "ftp://127.0.0.1/x.png"});
     BRHttpClient::requestServerData();
     settle(d);
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_FAILED);
-    EXPECT_TRUE(BRHttpClient::table_icon.empty());
-    EXPECT_EQ(BRHttpClient::table_more.size(), 3u);
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_FAILED);
+    EXPECT_TRUE(BRHttpClient::table_icon().empty());
+    EXPECT_EQ(BRHttpClient::table_more().size(), 3u);
     EXPECT_TRUE(fs::is_empty(BRHttpClient::cachePath()));
     EXPECT_FALSE(fs::exists(d.writableDir() + "../escape.png"));
     // A name is the digest whatever the address holds.
@@ -317,11 +318,11 @@ TEST_F(MoreClientTest, NetworkDownHoldsBackOnlyWhileARequestIsInFlight) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.state) + (c.online ? " online" : " offline"));
-        BRHttpClient::state = c.state;
+        ProductListsSeed::state(c.state);
         engine::http().setConnectivityOverride(c.online);
         BRHttpClient::requestServerData();
         EXPECT_EQ(d.rt().http().pending(), c.sends ? 1u : 0u);
-        EXPECT_EQ(BRHttpClient::state, c.sends ? BRHttpClient::STATE_REQUESTING : c.state);
+        EXPECT_EQ(BRHttpClient::state(), c.sends ? BRHttpClient::STATE_REQUESTING : c.state);
         settle(d);
     }
 }
@@ -388,13 +389,14 @@ TEST_F(MoreClientTest, TwoRequestsInFlightShareTheListsAndTheQueue) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "POST /goods/goodsinfo?"), 2);
     const size_t downloads = log.size() - 2;
     EXPECT_GE(downloads, 4u);
-    EXPECT_TRUE(BRHttpClient::table_more.empty());
-    EXPECT_EQ(BRHttpClient::table_icon.size(), downloads);
+    EXPECT_TRUE(BRHttpClient::table_more().empty());
+    EXPECT_EQ(BRHttpClient::table_icon().size(), downloads);
     const std::vector<std::string> names = {nameOf(addresses[0]), nameOf(addresses[1])};
     for (const auto& name : names)
-        EXPECT_NE(std::find(BRHttpClient::table_icon.begin(), BRHttpClient::table_icon.end(), name),
-                  BRHttpClient::table_icon.end());
-    for (const auto& name : BRHttpClient::table_icon)
+        EXPECT_NE(
+            std::find(BRHttpClient::table_icon().begin(), BRHttpClient::table_icon().end(), name),
+            BRHttpClient::table_icon().end());
+    for (const auto& name : BRHttpClient::table_icon())
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end());
-    EXPECT_EQ(BRHttpClient::state, BRHttpClient::STATE_RECEIVED);
+    EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_RECEIVED);
 }

@@ -45,7 +45,7 @@ protected:
                                   "HouseScene/image/button.png"};
         for (int i = 0; i < 3; ++i) {
             std::string name = std::string(1, char('a' + i)) + ".png";
-            BRHttpClient::table_icon.push_back(name);
+            ProductListsSeed::addIcon(name);
             if (present[i]) putIcon(name, resBytes(pictures[i]));
         }
     }
@@ -138,13 +138,13 @@ TEST_F(MoreSignTest, ShowsTheCachedIconsInTurnSkippingMissingFiles) {
         cacheThree(c.present);
         BRMoreLayer& sign = buildSign();
         EXPECT_EQ(shown(sign), c.shown[0]);  // at once, before it drops in
-        EXPECT_EQ(BRHttpClient::currentImage, c.current[0]);
+        EXPECT_EQ(BRHttpClient::currentImage(), c.current[0]);
         for (size_t i = 1; i < c.shown.size(); ++i) {
             d.advance(15.85);
             EXPECT_EQ(shown(sign), c.shown[i - 1]) << i;  // still lifting
             d.advance(0.05);
             EXPECT_EQ(shown(sign), c.shown[i]) << i;
-            EXPECT_EQ(BRHttpClient::currentImage, c.current[i]) << i;
+            EXPECT_EQ(BRHttpClient::currentImage(), c.current[i]) << i;
         }
     }
 }
@@ -153,10 +153,10 @@ TEST_F(MoreSignTest, ANewSignGoesOnFromTheSharedPosition) {
     cacheThree();
     buildSign();
     d.advance(15.95);  // a, then b
-    EXPECT_EQ(BRHttpClient::currentImage, 3);
+    EXPECT_EQ(BRHttpClient::currentImage(), 3);
     BRMoreLayer& next = buildSign();  // replaces the scene of the first
     EXPECT_EQ(shown(next), "c.png");
-    EXPECT_EQ(BRHttpClient::currentImage, 1);
+    EXPECT_EQ(BRHttpClient::currentImage(), 1);
 }
 
 TEST_F(MoreSignTest, AMissingOrUnreadableIconShowsTheDefaultAndTheSignKeepsLifting) {
@@ -168,24 +168,24 @@ TEST_F(MoreSignTest, AMissingOrUnreadableIconShowsTheDefaultAndTheSignKeepsLifti
         SCOPED_TRACE(c.what);
         BRHttpClient::reset();
         d.clearConsole();
-        BRHttpClient::table_icon = {"only.png"};
+        ProductListsSeed::icons({"only.png"});
         if (c.writeJunk) putIcon("only.png", "this is not a picture");
         BRMoreLayer& sign = buildSign();
         EXPECT_EQ(shown(sign), "default");
-        EXPECT_EQ(BRHttpClient::currentImage, 1);
+        EXPECT_EQ(BRHttpClient::currentImage(), 1);
         EXPECT_EQ(d.consoleHas("not a readable picture"), c.writeJunk);
         for (int lift = 0; lift < 2; ++lift) {
             d.advance(15.9);
             EXPECT_NEAR(sign.board()->getPositionY(), top + 400, 0.05) << lift;  // lifted away
         }
         EXPECT_EQ(shown(sign), "default");
-        EXPECT_EQ(BRHttpClient::currentImage, 1);
+        EXPECT_EQ(BRHttpClient::currentImage(), 1);
     }
 }
 
 TEST_F(MoreSignTest, EachIconIsDecodedOnceAndAnUnreadableOneReportedOnce) {
     const std::string whole = resBytes("public/image/p_back.png");
-    BRHttpClient::table_icon = {"a.png", "cut.png", "wide.png"};
+    ProductListsSeed::icons({"a.png", "cut.png", "wide.png"});
     putIcon("a.png", resBytes("public/image/p_home.png"));
     putIcon("cut.png", whole.substr(0, whole.size() / 2));
     putIcon("wide.png", morekit::pngBytes(BRHttpClient::kMaxIconSide + 1, 2));  // over the cap
@@ -270,12 +270,12 @@ TEST_F(MoreSignTest, OnlineTheFirstIconShowsAfterTheLookThatFollowsItsDownload) 
     d.advance(15);  // the first look (nothing yet) and the fetch
     EXPECT_EQ(d.consoleCount("updateTheTimeForIcon"), 1u);
     settle(d);
-    ASSERT_EQ(BRHttpClient::table_icon.size(), 1u);
+    ASSERT_EQ(BRHttpClient::table_icon().size(), 1u);
     EXPECT_EQ(shown(sign), "default");
     d.advance(15.85);
     EXPECT_EQ(shown(sign), "default");
     d.advance(0.1);
-    EXPECT_EQ(shown(sign), BRHttpClient::table_icon[0]);
+    EXPECT_EQ(shown(sign), BRHttpClient::table_icon()[0]);
     d.advance(60);
     EXPECT_EQ(d.consoleCount("updateTheTimeForIcon"), 1u);  // no further check
     EXPECT_EQ(service.log().size(), 2u);                    // the list and the icon

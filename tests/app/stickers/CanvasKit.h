@@ -11,7 +11,7 @@
 #include "app/GameDriver.h"
 #include "app/R.h"
 #include "app/stickers/CanvasScene.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PushButton.h"

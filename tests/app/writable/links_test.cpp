@@ -86,10 +86,10 @@ TEST(WritableFolder, LinksAtEveryNameTheGameWritesOrRemovesLeadNowhereOutside) {
             if (setup.foldersAreLinks) {
                 EXPECT_EQ(d.consoleCount("cache_iconImage is a link; not used"), 1u);
                 EXPECT_EQ(d.consoleCount("cache_iconImage2 is a link; not used"), 1u);
-                EXPECT_TRUE(BRHttpClient::table_icon.empty());
+                EXPECT_TRUE(BRHttpClient::table_icon().empty());
                 EXPECT_FALSE(BRHttpClient::isFileExist(one).exists);
             } else {
-                EXPECT_EQ(BRHttpClient::table_icon.size(), 2u);
+                EXPECT_EQ(BRHttpClient::table_icon().size(), 2u);
                 EXPECT_FALSE(d.consoleHas("is Exist:")) << "a linked icon is not taken over";
                 std::string bytes;
                 engine::files().readFile(BRHttpClient::getIconPath(one), bytes);

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/SimulatedTime.h"
 
 namespace engine {
 
 class Node;
-
-// Time comparisons tolerate float noise from summing many frame steps.
-inline constexpr double kTimeEpsilon = 1e-6;
 
 class Action {
 public:

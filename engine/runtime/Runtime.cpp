@@ -34,6 +34,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     gCurrent = this;
     console_ = std::make_unique<Console>();
     console_->setEcho(config_.echoConsole);
+    previousConsole_ = installConsole(console_.get());
     clock_ = std::make_unique<Clock>(config_.clock);
     random_ = std::make_unique<Random>();
     files_ = std::make_unique<FileUtils>();
@@ -72,11 +73,13 @@ Runtime::~Runtime() {
     director_->end();
     director_.reset();
     gCurrent = this;
+    installConsole(console_.get());
     shotTargets_.reset();
     armatures_.reset();
     spriteFrames_.reset();
     textures_.reset();
     gCurrent = previous_;
+    installConsole(previousConsole_);
 }
 
 void Runtime::frame(double dt) {

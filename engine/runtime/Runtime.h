@@ -112,6 +112,7 @@ private:
     std::unique_ptr<Director> director_;
     std::unique_ptr<ShotTargets> shotTargets_;
     Runtime* previous_ = nullptr;
+    Console* previousConsole_ = nullptr;
 };
 
 // Accessors for game code.

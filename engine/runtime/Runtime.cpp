@@ -37,7 +37,7 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     previousConsole_ = installConsole(console_.get());
     clock_ = std::make_unique<Clock>(config_.clock);
     random_ = std::make_unique<Random>();
-    files_ = std::make_unique<FileUtils>();
+    files_ = std::make_unique<FileUtils>(config_.appName);
     files_->setResourceRoot(config_.resourceRoot);
     if (!config_.writableDir.empty()) files_->setWritablePath(config_.writableDir);
     scheduler_ = std::make_unique<Scheduler>();
@@ -60,9 +60,9 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     host_->setTrace(config_.trace);
     analytics_ = std::make_unique<Analytics>(config_.android);
     analytics_->setTrace(config_.trace);
-    http_ = std::make_unique<HttpClient>();
+    http_ = std::make_unique<HttpClient>(config_.appName);
     if (config_.offline) http_->setConnectivityOverride(false);
-    director_ = std::make_unique<Director>();
+    director_ = std::make_unique<Director>(config_.designSize);
     director_->setScreenSize(config_.screenWidth, config_.screenHeight);
 }
 
@@ -106,7 +106,8 @@ ShotTargets& Runtime::shotTargets() {
 // Created on first use, so runs that never store anything never touch the writable folder.
 KeyValueStore& Runtime::store() {
     if (!store_)
-        store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json");
+        store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json",
+                                                 FileUtils(config_.appName));
     return *store_;
 }
 

@@ -21,7 +21,14 @@
 namespace programkit {
 
 inline const engine::DesktopAppInfo& testApp() {
-    static const engine::DesktopAppInfo app{"Pellamoor test", "pellamoor", "9.8.7", ""};
+    static const engine::DesktopAppInfo app = [] {
+        engine::DesktopAppInfo a;
+        a.config.appName = "engine-test";
+        a.config.appTitle = "Engine test";
+        a.config.designSize = {2280, 1280};
+        a.version = "9.8.7";
+        return a;
+    }();
     return app;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 namespace programkit {
 
@@ -57,14 +58,6 @@ protected:
         return path;
     }
 
-    static bool pictureSize(const std::string& path, int& w, int& h) {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return false;
-        w = s->w;
-        h = s->h;
-        SDL_FreeSurface(s);
-        return true;
-    }
     static engine::Color4B pictureCentre(const std::string& path) {
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return {0, 0, 0, 0};

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "app/MyApp.h"
+#include "config/Config.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -51,9 +52,14 @@ bool resetPeak() {
 }
 
 engine::RuntimeConfig quietConfig() {
-    engine::RuntimeConfig config;
-    config.echoConsole = false;
-    return config;
+    engine::RuntimeConfig settings;
+    settings.appName = config::kAppName;
+    settings.appTitle = config::kAppTitle;
+    settings.designSize = {config::kDesignWidth, config::kDesignHeight};
+    settings.screenWidth = int(config::kDesignWidth);
+    settings.screenHeight = int(config::kDesignHeight);
+    settings.echoConsole = false;
+    return settings;
 }
 
 GameRuntime::GameRuntime(int64_t clock, int width, int height) {

@@ -44,7 +44,8 @@ Memory memory();
 // Starts a new peak from the current resident set; false where the kernel refuses.
 bool resetPeak();
 
-// A runtime without resources, for engine-only benchmarks.
+// A runtime of the game's name and design space, one unit to the pixel, without resources and
+// silent on the console: for engine-only benchmarks.
 engine::RuntimeConfig quietConfig();
 
 // A fresh run of the game: the generated res/ on the search path, a fixed clock, silent

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "BenchKit.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -35,9 +36,7 @@ void drawFrames(benchmark::State& state, Scene& scene) {
 }
 
 void FullScreenAxisAligned(benchmark::State& state) {
-    RuntimeConfig config;
-    config.echoConsole = false;
-    Runtime rt(config);
+    Runtime rt(bench::quietConfig());
     auto scene = Scene::create();
     auto s = Sprite::createWithTexture(picture(2280, 1280));
     s->setPosition(1140, 640);
@@ -47,9 +46,7 @@ void FullScreenAxisAligned(benchmark::State& state) {
 BENCHMARK(FullScreenAxisAligned)->Unit(benchmark::kMillisecond);
 
 void HundredRotatedSprites(benchmark::State& state) {
-    RuntimeConfig config;
-    config.echoConsole = false;
-    Runtime rt(config);
+    Runtime rt(bench::quietConfig());
     auto scene = Scene::create();
     auto texture = picture(128, 128);
     for (int i = 0; i < 100; ++i) {
@@ -63,9 +60,7 @@ void HundredRotatedSprites(benchmark::State& state) {
 BENCHMARK(HundredRotatedSprites)->Unit(benchmark::kMillisecond);
 
 void FullScreenSkewed(benchmark::State& state) {
-    RuntimeConfig config;
-    config.echoConsole = false;
-    Runtime rt(config);
+    Runtime rt(bench::quietConfig());
     auto scene = Scene::create();
     auto parent = Node::create();
     parent->setPosition(1140, 640);

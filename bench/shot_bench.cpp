@@ -26,7 +26,7 @@ void titleViewShots(benchmark::State& state) {
             engine::OffscreenTarget target(kWidth, kHeight);
             target.draw(*game.scene(), 1.0);
             freshDraw.push_back(shot.ms());
-            target.savePng(path);
+            target.savePng(path, game.rt().files());
             fresh.push_back(shot.ms());
         }
         Stopwatch shot;
@@ -34,7 +34,7 @@ void titleViewShots(benchmark::State& state) {
         target->draw(*game.scene(), 1.0);
         keptDraw.push_back(shot.ms());
         Stopwatch encoding;
-        target->savePng(path);
+        target->savePng(path, game.rt().files());
         encode.push_back(encoding.ms());
         kept.push_back(shot.ms());
         state.SetIterationTime(kept.back() / 1000);

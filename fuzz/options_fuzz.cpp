@@ -32,6 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         clock.advance(1e300);
         if (clock.nowSeconds() < *options.clock) __builtin_trap();
     }
-    (void)engine::desktopUsage("pellamoor", "pellamoor").size();
+    (void)engine::desktopUsage("app", "app").size();
     return 0;
 }

@@ -136,17 +136,6 @@ void FadeTo::update(double t) {
     if (target_) target_->setOpacity(uint8_t(std::lround(start_ + (double(end_) - start_) * t)));
 }
 
-void TintTo::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    start_ = target->getColor();
-}
-
-void TintTo::update(double t) {
-    if (!target_) return;
-    auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(a + (double(b) - a) * t)); };
-    target_->setColor({mix(start_.r, end_.r), mix(start_.g, end_.g), mix(start_.b, end_.b)});
-}
-
 // --- instants ---
 void Show::update(double) {
     if (target_) target_->setVisible(true);
@@ -156,9 +145,6 @@ void Hide::update(double) {
 }
 void RemoveSelf::update(double) {
     if (target_) target_->removeFromParent(true);
-}
-void Place::update(double) {
-    if (target_) target_->setPosition(pos_);
 }
 void CallFunc::update(double) {
     if (fn_) guarded(fn_);

@@ -7,13 +7,11 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/SimulatedTime.h"
 
 namespace engine {
 
 class Node;
-
-// Time comparisons tolerate float noise from summing many frame steps.
-inline constexpr double kTimeEpsilon = 1e-6;
 
 class Action {
 public:
@@ -177,16 +175,6 @@ public:
     explicit FadeOut(double d) : FadeTo(d, 0) {}
 };
 
-class TintTo : public ActionInterval {
-public:
-    TintTo(double d, Color3B c) : ActionInterval(d), end_(c) {}
-    void startWithTarget(Node* target) override;
-    void update(double t) override;
-
-private:
-    Color3B end_, start_;
-};
-
 // --- instants ---
 class Show : public ActionInstant {
 public:
@@ -201,15 +189,6 @@ public:
 class RemoveSelf : public ActionInstant {
 public:
     void update(double) override;
-};
-
-class Place : public ActionInstant {
-public:
-    explicit Place(const Vec2& p) : pos_(p) {}
-    void update(double) override;
-
-private:
-    Vec2 pos_;
 };
 
 class CallFunc : public ActionInstant {

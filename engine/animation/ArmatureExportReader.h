@@ -15,7 +15,7 @@ struct ArmatureExport {
     std::vector<std::shared_ptr<ArmatureData>> armatures;
 };
 
-inline constexpr const char* kArmatureExportFormat = "pellamoor-armature-1";
+inline constexpr const char* kArmatureExportFormat = "armature-export-1";
 
 // `folder` (ending in "/") is stored in each armature for its picture displays. A malformed
 // document yields nothing and a one-line reason in `error`.

@@ -20,22 +20,22 @@ namespace engine {
 
 namespace {
 
-// A temporary file is "<name>.pellamoor-<pid>-XXXXXX.tmp" beside the file it replaces: the
-// pid tells a process still writing it from a leftover, the random part makes the name one
-// that nothing can have planted.
-constexpr std::string_view kTempMarker = ".pellamoor-";
+// A temporary file is "<name>.<app>-<pid>-XXXXXX.tmp" beside the file it replaces: the app's
+// name tells its files from others', the pid a process still writing it from a leftover, and
+// the random part makes the name one that nothing can have planted.
+std::string tempMarker(const std::string& appName) { return "." + appName + "-"; }
 constexpr std::string_view kTempSuffix = ".tmp";
 
 // The pid in a temporary file's name; 0 when the name is not one of ours.
-long tempFileOwner(const std::string& name) {
+long tempFileOwner(const std::string& name, const std::string& marker) {
     if (name.size() <= kTempSuffix.size() ||
         name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) != 0)
         return 0;
-    const size_t marker = name.rfind(kTempMarker);
-    if (marker == std::string::npos || marker == 0) return 0;
-    const std::string middle = name.substr(
-        marker + kTempMarker.size(),
-        name.size() - kTempSuffix.size() - marker - kTempMarker.size());  // "<pid>-XXXXXX"
+    const size_t at = name.rfind(marker);
+    if (at == std::string::npos || at == 0) return 0;
+    const size_t from = at + marker.size(), to = name.size() - kTempSuffix.size();
+    if (from > to) return 0;
+    const std::string middle = name.substr(from, to - from);  // "<pid>-XXXXXX"
     const size_t dash = middle.find('-');
     if (dash == 0 || dash == std::string::npos || middle.size() - dash - 1 != 6) return 0;
     for (size_t i = 0; i < middle.size(); ++i)
@@ -85,17 +85,17 @@ void syncFolder(const std::string& path) {
 
 // Leftovers of processes that are gone; a link of such a name goes as a link, and folders are
 // entered `depth` levels down, never through a link.
-void removeStaleTempFilesIn(const fs::path& folder, int depth) {
+void removeStaleTempFilesIn(const fs::path& folder, int depth, const std::string& marker) {
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code statError;
         const fs::file_status st = it->symlink_status(statError);
         if (statError) continue;
         if (fs::is_directory(st)) {
-            if (depth > 0) removeStaleTempFilesIn(it->path(), depth - 1);
+            if (depth > 0) removeStaleTempFilesIn(it->path(), depth - 1, marker);
             continue;
         }
-        const long owner = tempFileOwner(it->path().filename().string());
+        const long owner = tempFileOwner(it->path().filename().string(), marker);
         if (owner > 0 && !processRunning(owner)) {
             std::error_code ignored;
             fs::remove(it->path(), ignored);
@@ -106,7 +106,7 @@ void removeStaleTempFilesIn(const fs::path& folder, int depth) {
 }  // namespace
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& data) const {
-    std::string pattern = path + std::string(kTempMarker) + std::to_string(::getpid()) + "-XXXXXX" +
+    std::string pattern = path + tempMarker(appName_) + std::to_string(::getpid()) + "-XXXXXX" +
                           std::string(kTempSuffix);
     std::vector<char> tmp(pattern.begin(), pattern.end());
     tmp.push_back('\0');
@@ -125,7 +125,7 @@ bool FileUtils::writeFileAtomically(const std::string& path, const std::string& 
 
 void FileUtils::removeStaleTempFiles(const std::string& dir) const {
     // The folder and its cache folders: every place the program writes into.
-    removeStaleTempFilesIn(dir, 1);
+    removeStaleTempFilesIn(dir, 1, tempMarker(appName_));
 }
 
 }  // namespace engine

@@ -9,6 +9,10 @@ namespace engine {
 
 class FileUtils {
 public:
+    // `appName` names the default writable folder and the temporary files of atomic replaces.
+    explicit FileUtils(std::string appName = "app") : appName_(std::move(appName)) {}
+    const std::string& appName() const { return appName_; }
+
     void setResourceRoot(const std::string& dir);
     const std::string& getResourceRoot() const { return resourceRoot_; }
     void addSearchPath(const std::string& path);
@@ -31,7 +35,8 @@ public:
     // The whole content; fails on a folder and on any read error, leaving `out` as it was.
     bool readFile(const std::string& path, std::string& out) const;
     bool readFile(const std::string& path, std::string& out, std::error_code& error) const;
-    // Replaces the file atomically: a temporary file of a fresh name beside it, created
+    // Replaces the file atomically: a temporary file of a fresh name beside it
+    // ("<name>.<appName>-<pid>-XXXXXX.tmp"), created
     // exclusively and never through a link (mode 0600 while written), fsync, the final mode,
     // rename over the file, fsync of the folder. Whatever lies at the old "<name>.tmp" is
     // left alone.
@@ -46,6 +51,7 @@ public:
     std::string getWritablePath() const;
 
 private:
+    std::string appName_;
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     // Set, or resolved from the environment on first use; cleaned of stale temporaries once.
@@ -53,12 +59,12 @@ private:
     mutable bool writableChecked_ = false;
 };
 
-// The default writable folder, by the XDG rules: "$XDG_DATA_HOME/pellamoor/" when that is an
-// absolute path, else "$HOME/.local/share/pellamoor/" when HOME is absolute. Without a usable
-// HOME: the account's home folder from the password database in its place, else
-// "<workingDir>/pellamoor-data/"; `fallback` is then set, and the program says where it writes.
-std::string defaultWritableFolder(const char* xdgDataHome, const char* home,
-                                  const std::string& accountHome, const std::string& workingDir,
-                                  bool& fallback);
+// The default writable folder of the app, by the XDG rules: "$XDG_DATA_HOME/<appName>/" when that
+// is an absolute path, else "$HOME/.local/share/<appName>/" when HOME is absolute. Without a
+// usable HOME: the account's home folder from the password database in its place, else
+// "<workingDir>/<appName>-data/"; `fallback` is then set, and the program says where it writes.
+std::string defaultWritableFolder(const std::string& appName, const char* xdgDataHome,
+                                  const char* home, const std::string& accountHome,
+                                  const std::string& workingDir, bool& fallback);
 
 }  // namespace engine

@@ -39,17 +39,17 @@ std::string workingDir() {
 }
 }  // namespace
 
-std::string defaultWritableFolder(const char* xdgDataHome, const char* home,
-                                  const std::string& accountHomeDir,
+std::string defaultWritableFolder(const std::string& appName, const char* xdgDataHome,
+                                  const char* home, const std::string& accountHomeDir,
                                   const std::string& workingDirPath, bool& fallback) {
     fallback = false;
+    const std::string underShare = ".local/share/" + appName + "/";
     // Relative values are invalid by the XDG rules and ignored.
-    if (absolute(xdgDataHome)) return slashed(xdgDataHome) + "pellamoor/";
-    if (absolute(home)) return slashed(home) + ".local/share/pellamoor/";
+    if (absolute(xdgDataHome)) return slashed(xdgDataHome) + appName + "/";
+    if (absolute(home)) return slashed(home) + underShare;
     fallback = true;
-    if (absolute(accountHomeDir.c_str()))
-        return slashed(accountHomeDir) + ".local/share/pellamoor/";
-    return slashed(workingDirPath) + "pellamoor-data/";
+    if (absolute(accountHomeDir.c_str())) return slashed(accountHomeDir) + underShare;
+    return slashed(workingDirPath) + appName + "-data/";
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -58,7 +58,7 @@ std::string FileUtils::getWritablePath() const {
         const char* xdg = std::getenv("XDG_DATA_HOME");
         const char* home = std::getenv("HOME");
         const bool needFallback = !absolute(xdg) && !absolute(home);
-        writable_ = defaultWritableFolder(xdg, home, needFallback ? accountHome() : "",
+        writable_ = defaultWritableFolder(appName_, xdg, home, needFallback ? accountHome() : "",
                                           needFallback ? workingDir() : "", fallback);
         if (fallback) log("[files] no usable HOME; the writable folder is " + writable_);
     }

@@ -3,9 +3,12 @@
 #include <cstdio>
 
 #include "engine/core/BoundedLog.h"
-#include "engine/runtime/Runtime.h"
 
 namespace engine {
+
+namespace {
+Console* gInstalled = nullptr;
+}
 
 void Console::print(const std::string& line) {
     if (echo_) {
@@ -16,9 +19,15 @@ void Console::print(const std::string& line) {
     appendBounded(lines_, line, keepLimit_);
 }
 
+Console* installConsole(Console* console) {
+    Console* previous = gInstalled;
+    gInstalled = console;
+    return previous;
+}
+
 void log(const std::string& line) {
-    if (Runtime* rt = Runtime::current()) {
-        rt->console().print(line);
+    if (gInstalled) {
+        gInstalled->print(line);
     } else {
         std::printf("%s\n", line.c_str());
         std::fflush(stdout);

@@ -23,7 +23,11 @@ private:
     std::vector<std::string> lines_;
 };
 
-// Prints through the current runtime's console (stdout when no runtime exists).
+// Prints through the installed console (stdout when none is).
 void log(const std::string& line);
+
+// Makes `console` (may be null) the one `log` prints through and returns the one it replaces.
+// The runtime installs its own for as long as it lives.
+Console* installConsole(Console* console);
 
 }  // namespace engine

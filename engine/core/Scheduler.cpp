@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
 #include "engine/core/ErrorGuard.h"
 #include "engine/core/ExtractIf.h"
-#include "engine/scene/Node.h"
+#include "engine/core/SimulatedTime.h"
 
 namespace engine {
 
-void Scheduler::schedule(Node* target, const std::string& key, std::function<void(double)> callback,
-                         double interval, unsigned repeat, double delay) {
+void Scheduler::schedule(TimerTarget* target, const std::string& key,
+                         std::function<void(double)> callback, double interval, unsigned repeat,
+                         double delay) {
     unschedule(target, key);
     auto e = std::make_unique<Entry>();
     e->target = target;
@@ -26,7 +26,7 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
     entries_.push_back(std::move(e));
 }
 
-Scheduler::Entry* Scheduler::find(Node* target, const std::string& key) const {
+Scheduler::Entry* Scheduler::find(TimerTarget* target, const std::string& key) const {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return nullptr;
     for (Entry* e : it->second)
@@ -46,11 +46,11 @@ void Scheduler::remove(Entry& e) {
     if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
 }
 
-void Scheduler::unschedule(Node* target, const std::string& key) {
+void Scheduler::unschedule(TimerTarget* target, const std::string& key) {
     if (Entry* e = find(target, key)) remove(*e);
 }
 
-void Scheduler::unscheduleAll(Node* target) {
+void Scheduler::unscheduleAll(TimerTarget* target) {
     auto it = byTarget_.find(target);
     if (it == byTarget_.end()) return;
     const std::vector<Entry*> list = std::move(it->second);
@@ -62,7 +62,7 @@ void Scheduler::unscheduleAll(Node* target) {
     if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
 }
 
-bool Scheduler::isScheduled(Node* target, const std::string& key) const {
+bool Scheduler::isScheduled(TimerTarget* target, const std::string& key) const {
     return find(target, key) != nullptr;
 }
 
@@ -79,7 +79,7 @@ void Scheduler::update(double dt) {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         Entry& e = *entries_[i];
-        if (e.removed || e.startsNextFrame || !e.target->isRunning()) continue;
+        if (e.removed || e.startsNextFrame || !e.target->timersRun()) continue;
         e.elapsed += dt;
         double due = e.delayDone ? e.interval : e.delay;
         if (e.elapsed < due - kTimeEpsilon) continue;
@@ -89,7 +89,7 @@ void Scheduler::update(double dt) {
         bool last = e.repeat != kRepeatForever && e.calls >= e.repeat;
         ++e.calls;
         if (last) remove(e);
-        std::shared_ptr<Node> keep = e.target->weak_from_this().lock();
+        const std::shared_ptr<const void> keep = e.target->holdForCall();
         // A replaced or removed entry stays in the list until the frame ends, so its
         // callback lives through this call.
         guarded([&] { e.callback(elapsed); });

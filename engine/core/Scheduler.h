@@ -15,7 +15,17 @@
 
 namespace engine {
 
-class Node;
+// What entries are bound to (a node): they run only while it runs, and it stays alive through
+// each call of one of its entries, which may remove it from its tree.
+class TimerTarget {
+public:
+    virtual bool timersRun() const = 0;
+    // Shares the target for one call; empty when no one shares it.
+    virtual std::shared_ptr<const void> holdForCall() = 0;
+
+protected:
+    ~TimerTarget() = default;
+};
 
 class Scheduler {
 public:
@@ -23,11 +33,11 @@ public:
 
     // Replaces an entry of the same target and key. repeat counts extra calls after the
     // first (0 = once), kRepeatForever for ever.
-    void schedule(Node* target, const std::string& key, std::function<void(double)> callback,
+    void schedule(TimerTarget* target, const std::string& key, std::function<void(double)> callback,
                   double interval, unsigned repeat, double delay);
-    void unschedule(Node* target, const std::string& key);
-    void unscheduleAll(Node* target);
-    bool isScheduled(Node* target, const std::string& key) const;
+    void unschedule(TimerTarget* target, const std::string& key);
+    void unscheduleAll(TimerTarget* target);
+    bool isScheduled(TimerTarget* target, const std::string& key) const;
     size_t totalEntries() const { return live_; }
     // Marks the start of a frame: entries scheduled from now on (by actions of this frame)
     // start counting with the next frame, as actions do.
@@ -36,7 +46,7 @@ public:
 
 private:
     struct Entry {
-        Node* target;
+        TimerTarget* target;
         std::string key;
         std::function<void(double)> callback;
         double interval, delay, elapsed = 0;
@@ -45,7 +55,7 @@ private:
         bool startsNextFrame = false;
         bool removed = false;
     };
-    Entry* find(Node* target, const std::string& key) const;
+    Entry* find(TimerTarget* target, const std::string& key) const;
     void remove(Entry& e);
     // Drops removed entries from the run order; never while a frame walks it.
     void compact();
@@ -53,7 +63,7 @@ private:
     // Run order; removed entries stay until compact(), so pointers into it stay valid.
     std::vector<std::unique_ptr<Entry>> entries_;
     // Each node's live entries (a node has a handful).
-    std::unordered_map<Node*, std::vector<Entry*>> byTarget_;
+    std::unordered_map<TimerTarget*, std::vector<Entry*>> byTarget_;
     size_t live_ = 0;
     bool inFrame_ = false;
     bool updating_ = false;

@@ -29,24 +29,9 @@ void EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
     ++touchCount_;
 }
 
-void EventDispatcher::addTouchListenerFixed(TouchListenerPtr listener, int priority) {
-    if (!listener) return;
-    auto e = std::make_shared<TouchEntry>();
-    e->listener = std::move(listener);
-    e->priority = priority;
-    touchByListener_[e->listener.get()].push_back(e.get());
-    // Equal priorities keep their order of registration: the new one goes last among them.
-    e->fixedAt = fixed_.emplace(priority, e);
-    ++touchCount_;
-}
-
 void EventDispatcher::dropTouchEntry(TouchEntry& e) {
     e.removed = true;
     --touchCount_;
-    if (!e.node) {
-        fixed_.erase(e.fixedAt);  // may release e: the last thing done with it
-        return;
-    }
     auto it = touchByNode_.find(e.node);
     if (it == touchByNode_.end()) return;
     auto& list = it->second;
@@ -130,7 +115,7 @@ void EventDispatcher::removeListenersFor(Node* node) {
 }
 
 bool EventDispatcher::nodeTakesEvents(Node* node) const {
-    return node == nullptr || (node->isRunning() && node->isVisibleInTree());
+    return node->isRunning() && node->isVisibleInTree();
 }
 
 // The reverse of the drawing order: children from order 0 up, last first, then the node,
@@ -148,11 +133,8 @@ void EventDispatcher::collectTopmostFirst(Node& node, std::vector<TouchEntryPtr>
 std::vector<EventDispatcher::TouchEntryPtr> EventDispatcher::orderedTouchEntries() {
     std::vector<TouchEntryPtr> out;
     out.reserve(touchCount_);
-    auto firstAfter = fixed_.lower_bound(0);
-    for (auto it = fixed_.begin(); it != firstAfter; ++it) out.push_back(it->second);
     // Listeners of nodes outside the running scene are not asked.
     if (root_ && !touchByNode_.empty()) collectTopmostFirst(*root_, out);
-    for (auto it = firstAfter; it != fixed_.end(); ++it) out.push_back(it->second);
     return out;
 }
 

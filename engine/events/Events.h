@@ -59,8 +59,6 @@ public:
 
     // Bound to a node: ordered by where the node is drawn.
     void addTouchListener(TouchListenerPtr listener, Node* node);
-    // Fixed priority: below 0 before every node-bound listener, otherwise after them.
-    void addTouchListenerFixed(TouchListenerPtr listener, int priority);
     void removeTouchListener(const TouchListener* listener);
     void addKeyListener(KeyListenerPtr listener, Node* node);
     void removeKeyListener(const KeyListener* listener);
@@ -80,10 +78,8 @@ public:
 private:
     struct TouchEntry {
         TouchListenerPtr listener;
-        Node* node = nullptr;  // null: fixed priority
-        int priority = 0;
+        Node* node = nullptr;
         bool removed = false;
-        std::multimap<int, std::shared_ptr<TouchEntry>>::iterator fixedAt;
     };
     struct KeyEntry {
         KeyListenerPtr listener;
@@ -109,8 +105,6 @@ private:
     Node* root_ = nullptr;
     // Node-bound touch listeners of each node, in order of registration.
     std::unordered_map<Node*, std::vector<TouchEntryPtr>> touchByNode_;
-    // Fixed-priority ones by priority, then order of registration.
-    std::multimap<int, TouchEntryPtr> fixed_;
     std::unordered_map<const TouchListener*, std::vector<TouchEntry*>> touchByListener_;
     size_t touchCount_ = 0;
 

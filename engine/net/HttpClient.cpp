@@ -77,7 +77,7 @@ struct HttpClient::Worker {
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers;
 
     // Configures one transfer; false when the transport refused an option.
-    static bool configure(Transfer& t, const HttpRequest& r) {
+    static bool configure(Transfer& t, const HttpRequest& r, const std::string& userAgent) {
         CURL* e = t.easy;
         bool ok = true;
         auto set = [&](CURLcode c) { ok = ok && c == CURLE_OK; };
@@ -91,7 +91,7 @@ struct HttpClient::Worker {
         set(curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L));
         // The local machine is never reached through a proxy.
         set(curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1"));
-        set(curl_easy_setopt(e, CURLOPT_USERAGENT, "pellamoor"));
+        set(curl_easy_setopt(e, CURLOPT_USERAGENT, userAgent.c_str()));
         // Compressed replies are inflated by curl; the cap in onData counts the inflated bytes.
         set(curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, ""));
         set(curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onData));
@@ -140,7 +140,7 @@ struct HttpClient::Worker {
     }
 };
 
-HttpClient::HttpClient() = default;
+HttpClient::HttpClient(std::string userAgent) : userAgent_(std::move(userAgent)) {}
 
 HttpClient::~HttpClient() {
     if (worker_) {
@@ -251,7 +251,7 @@ void HttpClient::startWorker() {
                 t->id = job.id;
                 t->cap = job.request.maxBodyBytes;
                 t->easy = curl_easy_init();
-                if (!t->easy || !Worker::configure(*t, job.request) ||
+                if (!t->easy || !Worker::configure(*t, job.request, userAgent_) ||
                     curl_multi_add_handle(w.multi, t->easy) != CURLM_OK) {
                     HttpResponse failed;
                     failed.errorCode = CURLE_FAILED_INIT;

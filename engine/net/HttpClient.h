@@ -56,7 +56,8 @@ class HttpClient {
 public:
     using RequestId = uint64_t;
 
-    HttpClient();
+    // Every request names `userAgent` (the app) as its sender.
+    explicit HttpClient(std::string userAgent);
     // Stops the worker and drops every pending callback: none runs after this.
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
@@ -110,6 +111,7 @@ private:
     size_t inFlight_ = 0;  // sent and not yet finished by the worker
     bool stopping_ = false;
 
+    const std::string userAgent_;
     std::unique_ptr<Worker> worker_;
     std::thread thread_;
 };

@@ -15,8 +15,8 @@ namespace engine {
 
 namespace {
 
-std::string programName(int argc, char** argv, const DesktopAppInfo& app) {
-    if (argc < 1 || !argv[0] || !*argv[0]) return app.dataName;
+std::string programName(int argc, char** argv, const std::string& appName) {
+    if (argc < 1 || !argv[0] || !*argv[0]) return appName;
     std::string path = argv[0];
     auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -38,8 +38,9 @@ std::string joined(const std::vector<std::string>& places) {
     return text;
 }
 
-RuntimeConfig configFor(const DesktopOptions& options, const std::string& resourceRoot) {
-    RuntimeConfig config;
+// The game's own configuration, with what the command line says.
+RuntimeConfig configFor(RuntimeConfig config, const DesktopOptions& options,
+                        const std::string& resourceRoot) {
     config.screenWidth = options.screenWidth();
     config.screenHeight = options.screenHeight();
     config.android = options.android;
@@ -56,7 +57,8 @@ RuntimeConfig configFor(const DesktopOptions& options, const std::string& resour
 }  // namespace
 
 int runDesktop(int argc, char** argv, const DesktopAppInfo& app, const StartGame& startGame) {
-    const std::string program = programName(argc, argv, app);
+    const std::string& appName = app.config.appName;
+    const std::string program = programName(argc, argv, appName);
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
@@ -64,11 +66,11 @@ int runDesktop(int argc, char** argv, const DesktopAppInfo& app, const StartGame
     std::string error;
     if (!parseDesktopOptions(args, options, error)) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
-                     desktopUsage(program, app.dataName).c_str());
+                     desktopUsage(program, appName).c_str());
         return 2;
     }
     if (options.help) {
-        std::fputs(desktopUsage(program, app.dataName).c_str(), stdout);
+        std::fputs(desktopUsage(program, appName).c_str(), stdout);
         return 0;
     }
     if (options.version) {
@@ -94,9 +96,9 @@ int runDesktop(int argc, char** argv, const DesktopAppInfo& app, const StartGame
     }
 
     // Without its pictures and sounds the game would only show a black screen.
-    const std::vector<std::string> places =
-        options.resourceRoot.empty() ? resourceRootCandidates(programFolder(), app.dataName)
-                                     : std::vector<std::string>{options.resourceRoot};
+    const std::vector<std::string> places = options.resourceRoot.empty()
+                                                ? resourceRootCandidates(programFolder(), appName)
+                                                : std::vector<std::string>{options.resourceRoot};
     const std::string resourceRoot = firstExistingFolder(places);
     if (resourceRoot.empty()) {
         std::fprintf(stderr, "%s: no resources in %s; name their folder with --res DIR\n",
@@ -104,9 +106,9 @@ int runDesktop(int argc, char** argv, const DesktopAppInfo& app, const StartGame
         return 2;
     }
 
-    run.config = configFor(options, resourceRoot);
+    run.config = configFor(app.config, options, resourceRoot);
     run.startGame = startGame;
-    run.app = app;
+    run.iconPath = app.iconPath;
     run.program = program;
     run.fullscreen = options.fullscreen;
     const int code = options.headless ? runHeadless(run) : runInWindow(run);

@@ -4,17 +4,19 @@
 #include <functional>
 #include <string>
 
-namespace engine {
+#include "engine/runtime/Runtime.h"
 
-class Runtime;
+namespace engine {
 
 // Builds the first scene and makes it the running one.
 using StartGame = std::function<void(Runtime& runtime)>;
 
 // What the engine is told about the program it runs.
 struct DesktopAppInfo {
-    std::string title;     // the window's title
-    std::string dataName;  // folder name of its installed data: share/<dataName>/res
+    // The game's name, title and design space; the command line sets the rest. The name is
+    // also the folder of its installed data (share/<appName>/res) and the program's name when
+    // the command line does not give one.
+    RuntimeConfig config;
     std::string version;   // printed by --version
     std::string iconPath;  // the window icon, a picture under the resource root
 };

@@ -15,8 +15,8 @@ struct DesktopRun {
     RuntimeConfig config;
     std::optional<ScriptPlayer> script;
     StartGame startGame;
-    DesktopAppInfo app;
-    std::string program;  // the name messages begin with
+    std::string iconPath;  // the window icon, under the resource root
+    std::string program;   // the name messages begin with
     bool fullscreen = false;
 };
 

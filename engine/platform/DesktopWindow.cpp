@@ -4,7 +4,6 @@
 #include <strings.h>
 
 #include "engine/render/SdlRenderer.h"
-#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -124,11 +123,11 @@ void DesktopWindow::setIcon(SDL_Surface* icon) {
     if (icon) SDL_SetWindowIcon(window_, icon);
 }
 
-void DesktopWindow::present(Node* root) {
+void DesktopWindow::present(Node* root, double designHeight) {
     int w = 0, h = 0;
     pixelSize(w, h);
     if (root && h > 0) {
-        renderer_->setViewport(h / Director::kDesignHeight, h);
+        renderer_->setViewport(h / designHeight, h);
         renderer_->drawFrame(*root, {0, 0, 0, 255});
     } else {
         SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);

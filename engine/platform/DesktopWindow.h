@@ -38,8 +38,9 @@ public:
     void setFullscreen(bool on);
     void setIcon(SDL_Surface* icon);
 
-    // Draws the tree (design space scaled to the drawable height) over black and shows it.
-    void present(Node* root);
+    // Draws the tree (design space, `designHeight` units high, scaled to the drawable height)
+    // over black and shows it.
+    void present(Node* root, double designHeight);
 
 private:
     SDL_Window* window_ = nullptr;

@@ -6,12 +6,11 @@
 
 #include "engine/events/Events.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scene/Director.h"
 
 namespace engine {
 
-Vec2 windowToDesign(double x, double y, int windowHeight) {
-    const double unitsPerPixel = Director::kDesignHeight / std::max(1, windowHeight);
+Vec2 windowToDesign(double x, double y, int windowHeight, double designHeight) {
+    const double unitsPerPixel = designHeight / std::max(1, windowHeight);
     return {x * unitsPerPixel, (windowHeight - y) * unitsPerPixel};
 }
 
@@ -33,6 +32,9 @@ bool isFullscreenKey(const SDL_Event& e) {
     if (sym == SDLK_F11) return true;
     return (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
 }
+
+SdlInput::SdlInput(Runtime& runtime)
+    : runtime_(runtime), designHeight_(runtime.config().designSize.height) {}
 
 void SdlInput::setWindowSize(int width, int height) {
     width_ = std::max(1, width);

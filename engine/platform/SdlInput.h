@@ -17,9 +17,9 @@ namespace engine {
 class Runtime;
 enum class KeyCode;
 
-// A point in window pixels (y down) in design units (y up), design space scaled to the
-// window height.
-Vec2 windowToDesign(double x, double y, int windowHeight);
+// A point in window pixels (y down) in design units (y up), design space (`designHeight` units
+// high) scaled to the window height.
+Vec2 windowToDesign(double x, double y, int windowHeight, double designHeight);
 
 KeyCode keyCodeForSdlKey(int32_t sdlKey);
 
@@ -30,7 +30,7 @@ class SdlInput {
 public:
     static constexpr int kMouseTouchId = 0;
 
-    explicit SdlInput(Runtime& runtime) : runtime_(runtime) {}
+    explicit SdlInput(Runtime& runtime);
     void setWindowSize(int width, int height);
     // Delivers the event if it is input; other events are ignored.
     void handle(const SDL_Event& event);
@@ -40,15 +40,17 @@ public:
 
 private:
     Vec2 mousePoint(int x, int y) const {
-        return windowToDesign(std::clamp(x, 0, width_), std::clamp(y, 0, height_), height_);
+        return windowToDesign(std::clamp(x, 0, width_), std::clamp(y, 0, height_), height_,
+                              designHeight_);
     }
     Vec2 fingerPoint(float x, float y) const {
         return windowToDesign(std::clamp(double(x), 0.0, 1.0) * width_,
-                              std::clamp(double(y), 0.0, 1.0) * height_, height_);
+                              std::clamp(double(y), 0.0, 1.0) * height_, height_, designHeight_);
     }
     int fingerId(int64_t sdlFinger);
 
     Runtime& runtime_;
+    double designHeight_;
     int width_ = 1, height_ = 1;
     bool mouseDown_ = false;
     Vec2 lastMouse_;

@@ -64,8 +64,8 @@ void setWindowIcon(DesktopWindow& window, const RuntimeConfig& config, const std
 int runInWindow(DesktopRun& run) {
     DesktopWindow window;
     std::string error;
-    if (!window.open(run.app.title, run.config.screenWidth, run.config.screenHeight, run.fullscreen,
-                     error)) {
+    if (!window.open(run.config.appTitle, run.config.screenWidth, run.config.screenHeight,
+                     run.fullscreen, error)) {
         std::fprintf(stderr,
                      "%s: no display to open a window on (%s); run it headless: %s "
                      "--headless --script FILE\n",
@@ -82,7 +82,7 @@ int runInWindow(DesktopRun& run) {
     Runtime rt(config);
     SdlInput input(rt);
     input.setWindowSize(ww, wh);
-    setWindowIcon(window, config, run.app.iconPath);
+    setWindowIcon(window, config, run.iconPath);
     startGameIn(rt, run.startGame);
     ScriptStepPerformer perform(rt);
     auto performStep = [&](const ScriptStep& s) { perform(s); };
@@ -131,7 +131,7 @@ int runInWindow(DesktopRun& run) {
         last = frameStart;
         rt.frame(dt);
         if (run.script) run.script->advance(dt, performStep);
-        window.present(rt.director().getRunningScene());
+        window.present(rt.director().getRunningScene(), config.designSize.height);
         const double sleep = pacer.sleepAfterPresent(frameStart, secondsNow());
         if (sleep > 0) std::this_thread::sleep_for(std::chrono::duration<double>(sleep));
     }

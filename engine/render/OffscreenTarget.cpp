@@ -49,8 +49,8 @@ Color4B OffscreenTarget::pixel(int x, int y) const {
     return c;
 }
 
-bool OffscreenTarget::savePng(const std::string& path) const {
-    return surface_ && saveSurfaceAsPng(surface_, path);
+bool OffscreenTarget::savePng(const std::string& path, const FileUtils& files) const {
+    return surface_ && saveSurfaceAsPng(surface_, path, files);
 }
 
 TexturePtr OffscreenTarget::snapshot() const {
@@ -108,7 +108,7 @@ int streamClose(SDL_RWops* rw) {
 
 }  // namespace
 
-bool saveSurfaceAsPng(SDL_Surface* surface, const std::string& path) {
+bool saveSurfaceAsPng(SDL_Surface* surface, const std::string& path, const FileUtils& files) {
     MemoryStream stream;
     SDL_RWops* rw = SDL_AllocRW();
     if (!rw) return false;
@@ -124,7 +124,7 @@ bool saveSurfaceAsPng(SDL_Surface* surface, const std::string& path) {
         log("[render] cannot encode " + path + " as PNG (" + IMG_GetError() + ")");
         return false;
     }
-    if (!FileUtils().writeFileAtomically(path, stream.data)) {
+    if (!files.writeFileAtomically(path, stream.data)) {
         log("[render] cannot write " + path);
         return false;
     }

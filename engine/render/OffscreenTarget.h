@@ -12,6 +12,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class FileUtils;
 class Node;
 class SdlRenderer;
 
@@ -34,8 +35,9 @@ public:
     void clear(Color4B color);
     // The pixel at (x, y), origin top-left; transparent black outside.
     Color4B pixel(int x, int y) const;
-    // Replaces the file atomically; false (the old file untouched) when it cannot.
-    bool savePng(const std::string& path) const;
+    // Replaces the file atomically through `files`; false (the old file untouched) when it
+    // cannot.
+    bool savePng(const std::string& path, const FileUtils& files) const;
     // A copy of the picture as a texture that sprites can show.
     TexturePtr snapshot() const;
 
@@ -51,6 +53,6 @@ private:
 
 // Encodes the surface as PNG and replaces `path` atomically (temporary file, then rename), so
 // a failed save never leaves a broken or missing picture.
-bool saveSurfaceAsPng(SDL_Surface* surface, const std::string& path);
+bool saveSurfaceAsPng(SDL_Surface* surface, const std::string& path, const FileUtils& files);
 
 }  // namespace engine

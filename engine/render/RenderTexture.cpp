@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/ShotTargets.h"
 #include "engine/runtime/Runtime.h"
@@ -20,7 +21,7 @@ bool renderNodeToPng(Node& root, Size designSize, const std::string& path) {
     OffscreenTarget* target = shotTarget(designSize.width, designSize.height);
     if (!target) return false;
     target->draw(root, 1.0);
-    return target->savePng(path);
+    return target->savePng(path, files());
 }
 
 bool saveScreenshot(const std::string& path) {
@@ -32,7 +33,7 @@ bool saveScreenshot(const std::string& path) {
         target->draw(*scene, d.getContentScale());
     else
         target->clear({0, 0, 0, 0});  // nothing running: an empty picture
-    return target->savePng(path);
+    return target->savePng(path, files());
 }
 
 }  // namespace engine

@@ -34,9 +34,10 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     gCurrent = this;
     console_ = std::make_unique<Console>();
     console_->setEcho(config_.echoConsole);
+    previousConsole_ = installConsole(console_.get());
     clock_ = std::make_unique<Clock>(config_.clock);
     random_ = std::make_unique<Random>();
-    files_ = std::make_unique<FileUtils>();
+    files_ = std::make_unique<FileUtils>(config_.appName);
     files_->setResourceRoot(config_.resourceRoot);
     if (!config_.writableDir.empty()) files_->setWritablePath(config_.writableDir);
     scheduler_ = std::make_unique<Scheduler>();
@@ -59,9 +60,9 @@ Runtime::Runtime(RuntimeConfig config) : config_(std::move(config)) {
     host_->setTrace(config_.trace);
     analytics_ = std::make_unique<Analytics>(config_.android);
     analytics_->setTrace(config_.trace);
-    http_ = std::make_unique<HttpClient>();
+    http_ = std::make_unique<HttpClient>(config_.appName);
     if (config_.offline) http_->setConnectivityOverride(false);
-    director_ = std::make_unique<Director>();
+    director_ = std::make_unique<Director>(config_.designSize);
     director_->setScreenSize(config_.screenWidth, config_.screenHeight);
 }
 
@@ -72,11 +73,13 @@ Runtime::~Runtime() {
     director_->end();
     director_.reset();
     gCurrent = this;
+    installConsole(console_.get());
     shotTargets_.reset();
     armatures_.reset();
     spriteFrames_.reset();
     textures_.reset();
     gCurrent = previous_;
+    installConsole(previousConsole_);
 }
 
 void Runtime::frame(double dt) {
@@ -103,7 +106,8 @@ ShotTargets& Runtime::shotTargets() {
 // Created on first use, so runs that never store anything never touch the writable folder.
 KeyValueStore& Runtime::store() {
     if (!store_)
-        store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json");
+        store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json",
+                                                 FileUtils(config_.appName));
     return *store_;
 }
 

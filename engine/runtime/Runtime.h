@@ -31,13 +31,17 @@ class ShotTargets;
 enum class KeyCode;
 
 struct RuntimeConfig {
-    int screenWidth = 2280;
-    int screenHeight = 1280;
+    // Who the engine runs: the game names itself and its design space, the engine has neither.
+    std::string appName = "app";   // data folder, HTTP user agent, temporary files, program
+    std::string appTitle = "App";  // the window's title
+    Size designSize{1280, 720};    // design units; the height fills the screen
+    int screenWidth = 1280;        // pixels
+    int screenHeight = 720;
     bool android = false;          // the simulated Android platform
     bool offline = false;          // the network is reported down
     std::optional<int64_t> clock;  // fixed device clock start, advancing with simulated time
     std::string resourceRoot;      // the folder that "res/" stands for; empty: beside the program
-    std::string writableDir;       // empty: $XDG_DATA_HOME/pellamoor/
+    std::string writableDir;       // empty: $XDG_DATA_HOME/<appName>/
     bool trace = false;            // print audio, host and analytics calls
     bool echoConsole = true;       // console lines also go to stdout
     bool realAudio = false;        // SDL_mixer instead of the silent, recording backend
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<Director> director_;
     std::unique_ptr<ShotTargets> shotTargets_;
     Runtime* previous_ = nullptr;
+    Console* previousConsole_ = nullptr;
 };
 
 // Accessors for game code.

@@ -7,10 +7,13 @@
 
 namespace engine {
 
+Director::Director(Size designSize)
+    : design_(designSize), screen_(designSize), visible_(designSize) {}
+
 void Director::setScreenSize(int width, int height) {
     if (width <= 0 || height <= 0) return;
     screen_ = Size(width, height);
-    visible_ = Size(kDesignHeight * double(width) / double(height), kDesignHeight);
+    visible_ = Size(design_.height * double(width) / double(height), design_.height);
     if (running_) running_->setContentSize(visible_);
 }
 

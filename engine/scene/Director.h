@@ -1,6 +1,6 @@
 #pragma once
-// Holds the running scene and the visible area in design space (fixed height 1280; the
-// visible width follows the screen's aspect ratio). A replacement asked for inside a handler
+// Holds the running scene and the visible area in design space (the design height is fixed;
+// the visible width follows the screen's aspect ratio). A replacement asked for inside a handler
 // takes effect once the handler has returned.
 #include <memory>
 
@@ -12,23 +12,23 @@ class Scene;
 
 class Director {
 public:
-    static constexpr double kDesignWidth = 2280;
-    static constexpr double kDesignHeight = 1280;
+    // The game's design space; the screen starts at one pixel per unit.
+    explicit Director(Size designSize);
 
+    Size getDesignSize() const { return design_; }
     // Screen size in pixels; the visible area follows from it.
     void setScreenSize(int width, int height);
     Size getScreenSize() const { return screen_; }
     Size getVisibleSize() const { return visible_; }
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     // Design units per screen pixel is 1 / this.
-    double getContentScale() const { return screen_.height / kDesignHeight; }
+    double getContentScale() const { return screen_.height / design_.height; }
 
     // The first scene starts at once; later ones replace the running scene after the current
     // handler (at the next applyPendingScene).
     void runWithScene(std::shared_ptr<Scene> scene);
     void replaceScene(std::shared_ptr<Scene> scene);
     Scene* getRunningScene() const { return running_.get(); }
-    std::shared_ptr<Scene> getRunningScenePtr() const { return running_; }
     bool hasPendingScene() const { return pending_ != nullptr; }
 
     // Old scene: onExit, its actions, timers and listeners cancelled, released, with the
@@ -40,8 +40,9 @@ public:
 private:
     std::shared_ptr<Scene> running_;
     std::shared_ptr<Scene> pending_;
-    Size screen_{kDesignWidth, kDesignHeight};
-    Size visible_{kDesignWidth, kDesignHeight};
+    Size design_;
+    Size screen_;
+    Size visible_;
 };
 
 }  // namespace engine

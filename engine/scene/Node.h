@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Scheduler.h"
 
 namespace engine {
 
 class Action;
 class Renderer;
 
-class Node : public std::enable_shared_from_this<Node> {
+class Node : public std::enable_shared_from_this<Node>, public TimerTarget {
 public:
     static constexpr int kNoTag = -1;
     static constexpr unsigned kRepeatForever = 0xffffffffu;
@@ -106,6 +107,8 @@ public:
     virtual void onEnter() {}
     virtual void onExit() {}
     bool isRunning() const { return running_; }
+    bool timersRun() const final { return running_; }
+    std::shared_ptr<const void> holdForCall() final { return weak_from_this().lock(); }
 
     // --- actions ---
     Action* runAction(std::shared_ptr<Action> action);

@@ -49,7 +49,10 @@ std::string KeyValueStore::toText(const Values& values) {
     return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-KeyValueStore::KeyValueStore(std::string filePath) : path_(std::move(filePath)) { load(); }
+KeyValueStore::KeyValueStore(std::string filePath, FileUtils files)
+    : path_(std::move(filePath)), files_(std::move(files)) {
+    load();
+}
 
 void KeyValueStore::load() {
     std::error_code ec;
@@ -57,7 +60,7 @@ void KeyValueStore::load() {
 
     std::string text;
     std::error_code readError;
-    if (!FileUtils().readFile(path_, text, readError)) {
+    if (!files_.readFile(path_, text, readError)) {
         if (readError == std::errc::permission_denied ||
             readError == std::errc::operation_not_permitted) {
             // Nothing is wrong with the file itself; it stays for the user to set right.
@@ -126,7 +129,7 @@ bool KeyValueStore::flush() {
     std::error_code ec;
     fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
-    if (FileUtils().writeFileAtomically(path_, text)) return true;
+    if (files_.writeFileAtomically(path_, text)) return true;
     log("[store] could not write " + path_);
     return false;
 }

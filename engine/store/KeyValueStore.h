@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/assets/FileUtils.h"
+
 namespace engine {
 
 class KeyValueStore {
@@ -25,7 +27,8 @@ public:
     // Reads `filePath`; a corrupt file is kept aside and the store starts empty. A file that
     // cannot be read for lack of permission is left in place and never replaced: the store
     // then lives in memory only.
-    explicit KeyValueStore(std::string filePath);
+    // `files` names the app whose temporary files the replace writes.
+    explicit KeyValueStore(std::string filePath, FileUtils files = FileUtils());
 
     // A string "true" or "false" reads as a boolean too; anything else yields the fallback.
     bool getBool(const std::string& key, bool fallback) const;
@@ -42,6 +45,7 @@ private:
     void load();
     void keepAside(const std::string& reason);
     std::string path_;
+    FileUtils files_;
     Values values_;
     // The file is there but could not be read: writing over it would lose what it holds.
     bool keepFile_ = false;

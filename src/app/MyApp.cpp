@@ -48,5 +48,3 @@ RunState& runState() {
 }
 
 void MyApp::startRun() { gRun = std::make_unique<RunState>(); }
-
-void resetRunState() { MyApp::startRun(); }

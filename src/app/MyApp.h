@@ -14,6 +14,3 @@ public:
     // begins one as it starts; each test's driver begins its own.
     static void startRun();
 };
-
-// The program's entry begins its run under this name: the same as MyApp::startRun().
-void resetRunState();

@@ -3,21 +3,21 @@
 #include "config/Config.h"
 #include "engine/core/ErrorGuard.h"
 #include "engine/platform/DesktopApp.h"
-#include "engine/scene/Director.h"
-#include "game/GameState.h"
 
 int main(int argc, char** argv) {
     engine::setErrorHandler(
         [](const std::string& message) { engine::reportError(engine::kErrorLabel, message); });
     // Missing files are never announced on screen: the engine only prints a console line.
-    static_assert(config::kDesignWidth == engine::Director::kDesignWidth &&
-                      config::kDesignHeight == engine::Director::kDesignHeight &&
-                      config::kFixedHeight && config::kLandscape,
-                  "the engine's director is built for this design space");
-    const engine::DesktopAppInfo app{config::kAppTitle, config::kAppDataName, PELLAMOOR_VERSION,
-                                     config::kWindowIcon};
+    static_assert(config::kFixedHeight && config::kLandscape,
+                  "the engine's director keeps the design height and follows a landscape screen");
+    engine::DesktopAppInfo app;
+    app.config.appName = config::kAppName;
+    app.config.appTitle = config::kAppTitle;
+    app.config.designSize = {config::kDesignWidth, config::kDesignHeight};
+    app.version = PELLAMOOR_VERSION;
+    app.iconPath = config::kWindowIcon;
     return engine::runDesktop(argc, argv, app, [](engine::Runtime&) {
-        resetRunState();
+        MyApp::startRun();
         MyApp app;
         app.run();
     });

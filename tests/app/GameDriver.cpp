@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/R.h"
+#include "config/Config.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/assets/Plist.h"
 #include "engine/net/HttpClient.h"
@@ -9,7 +10,13 @@
 
 namespace testkit {
 
-GameDriver::GameDriver(DriverOptions options) : Driver(std::move(options)) {
+DriverOptions GameDriver::forTheGame(DriverOptions options) {
+    options.appName = config::kAppName;
+    options.design = {config::kDesignWidth, config::kDesignHeight};
+    return options;
+}
+
+GameDriver::GameDriver(DriverOptions options) : Driver(forTheGame(std::move(options))) {
     MyApp::startRun();
     engine::files().addSearchPath("res/");
     // Off Android the sign asks the machine whether it is online: the tests say no, so no test

@@ -12,6 +12,8 @@ namespace testkit {
 
 class GameDriver : public Driver {
 public:
+    // The options with the game's name and design space.
+    static DriverOptions forTheGame(DriverOptions options);
     explicit GameDriver(DriverOptions options = {});
     // Where a node's content centre lies on screen.
     static engine::Vec2 centreOf(const engine::Node& node);

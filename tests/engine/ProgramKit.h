@@ -17,11 +17,19 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 namespace programkit {
 
 inline const engine::DesktopAppInfo& testApp() {
-    static const engine::DesktopAppInfo app{"Pellamoor test", "pellamoor", "9.8.7", ""};
+    static const engine::DesktopAppInfo app = [] {
+        engine::DesktopAppInfo a;
+        a.config.appName = "engine-test";
+        a.config.appTitle = "Engine test";
+        a.config.designSize = {2280, 1280};
+        a.version = "9.8.7";
+        return a;
+    }();
     return app;
 }
 
@@ -50,14 +58,6 @@ protected:
         return path;
     }
 
-    static bool pictureSize(const std::string& path, int& w, int& h) {
-        SDL_Surface* s = IMG_Load(path.c_str());
-        if (!s) return false;
-        w = s->w;
-        h = s->h;
-        SDL_FreeSurface(s);
-        return true;
-    }
     static engine::Color4B pictureCentre(const std::string& path) {
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (!loaded) return {0, 0, 0, 0};

@@ -22,7 +22,7 @@ namespace {
 
 // "pivot" has y = the frame number in both movements, so its pose tells the frame shown.
 const char* kExport = R"({
-  "format": "pellamoor-armature-1", "frameRate": 24, "atlases": ["parts.plist"],
+  "format": "armature-export-1", "frameRate": 24, "atlases": ["parts.plist"],
   "armatures": [{
     "name": "walker",
     "bones": [

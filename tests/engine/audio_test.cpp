@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "Tone.h"
+#include "SilentMp3.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Console.h"

@@ -90,6 +90,15 @@ TEST(Director, VisibleAreaHasFixedHeight) {
     }
 }
 
+TEST(Director, TheDesignSpaceIsTheConfigurations) {
+    Driver d({.width = 2280, .height = 1280, .design = {1140, 640}});
+    EXPECT_EQ(director().getDesignSize(), Size(1140, 640));
+    EXPECT_EQ(visibleSize(), Size(1140, 640));
+    EXPECT_EQ(director().getContentScale(), 2);
+    d.rt().director().setScreenSize(1280, 1280);
+    EXPECT_EQ(visibleSize(), Size(640, 640)) << "the design height stays";
+}
+
 namespace {
 struct Journal {
     std::vector<std::string> lines;

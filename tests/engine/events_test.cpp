@@ -128,8 +128,8 @@ TEST(Events, NodeTouchHandlerGetsPhasesAndClaimsWithBegan) {
     EXPECT_EQ(phases, (std::vector<std::string>{"began 5", "began 7", "moved 8", "ended 9"}));
 }
 
-// Topmost first across drawing orders below zero and fixed priorities on either side.
-TEST(Events, FixedPrioritiesFrameTheNodesWhichAreAskedInReverseDrawingOrder) {
+// Topmost first across drawing orders below zero; a node's own listeners in their order.
+TEST(Events, NodesAreAskedInReverseDrawingOrder) {
     Driver d;
     auto scene = Scene::create();
     auto parent = Node::create(), under = Node::create(), over = Node::create();
@@ -138,19 +138,15 @@ TEST(Events, FixedPrioritiesFrameTheNodesWhichAreAskedInReverseDrawingOrder) {
     scene->addChild(parent);
     d.enter(scene);
     Probe p;
-    events().addTouchListenerFixed(p.listen("late", false, false), 5);
     events().addTouchListener(p.listen("under", false, false), under.get());
     events().addTouchListener(p.listen("parent", false, false), parent.get());
     events().addTouchListener(p.listen("parent2", false, false), parent.get());
     events().addTouchListener(p.listen("over", false, false), over.get());
-    events().addTouchListenerFixed(p.listen("early", false, false), -5);
-    events().addTouchListenerFixed(p.listen("early2", false, false), -5);
     auto outside = Node::create();  // not in the running scene
     events().addTouchListener(p.listen("outside", false, false), outside.get());
     d.down(1, 1);
-    EXPECT_EQ(p.log,
-              (std::vector<std::string>{"early began", "early2 began", "over began", "parent began",
-                                        "parent2 began", "under began", "late began"}));
+    EXPECT_EQ(p.log, (std::vector<std::string>{"over began", "parent began", "parent2 began",
+                                               "under began"}));
 }
 
 // A handler may remove listeners not yet asked, or add some: neither is asked this time.

@@ -10,8 +10,11 @@
 #include <map>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/store/KeyValueStore.h"
 #include "support/Driver.h"
 #include "support/Fixtures.h"
+#include "support/XvfbServer.h"
 
 using engine::FileUtils;
 namespace fs = std::filesystem;
@@ -121,7 +124,7 @@ TEST(Files, StaleTemporariesOfGoneProcessesGoWhenTheWritableFolderIsFirstUsed) {
     testkit::writeText(sentinel.dir / ("c.png" + gone), "outside");
     sentinel.settle();
 
-    testkit::Driver d({.writableDir = dir.string()});
+    testkit::Driver d({.writableDir = dir.string(), .appName = "pellamoor"});
     EXPECT_TRUE(fs::exists(fs::symlink_status(dir / ("UserDefault.json" + gone))))
         << "nothing goes before the folder is used";
     engine::files().getWritablePath();
@@ -135,6 +138,33 @@ TEST(Files, StaleTemporariesOfGoneProcessesGoWhenTheWritableFolderIsFirstUsed) {
                                         "linked", "x.pellamoor-12-short.tmp"}));
     EXPECT_TRUE(sentinel.untouched());
     fs::remove_all(dir);
+}
+
+TEST(Files, TheAppsNameNamesItsWritableFolderAndItsTemporaries) {
+    const fs::path data = testkit::makeTempDir("pellamoor-xdg");
+    testkit::ScopedEnv xdg("XDG_DATA_HOME", data.c_str());
+    const fs::path folder = data / "engine-test";
+    fs::create_directory(folder);
+    const std::string ours = std::string("a.json.engine-test-") + kGonePid + "-aB3xYz.tmp";
+    const std::string others = std::string("a.json.other-app-") + kGonePid + "-aB3xYz.tmp";
+    testkit::writeText(folder / ours, "x");
+    testkit::writeText(folder / others, "x");
+
+    engine::RuntimeConfig config;
+    config.appName = "engine-test";
+    config.echoConsole = false;
+    {
+        engine::Runtime rt(config);
+        EXPECT_EQ(rt.files().getWritablePath(), (folder / "").string());
+        rt.store().setString("k", "v");
+        EXPECT_TRUE(rt.store().flush());
+    }
+    // Its stale temporary went on first use; another app's stays, and no temporary is left.
+    std::vector<std::string> left;
+    for (const auto& [name, what] : treeSnapshot(data)) left.push_back(name);
+    EXPECT_EQ(left, (std::vector<std::string>{"engine-test", "engine-test/UserDefault.json",
+                                              "engine-test/" + others}));
+    fs::remove_all(data);
 }
 
 TEST(Files, RemovingAFolderStopsAtLinks) {
@@ -207,7 +237,8 @@ TEST(Files, TheDefaultWritableFolderFollowsTheXdgRules) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " " + (c.home ? c.home : "(unset)"));
         bool fallback = !c.fallback;
-        EXPECT_EQ(engine::defaultWritableFolder(c.xdg, c.home, c.account, c.working, fallback),
+        EXPECT_EQ(engine::defaultWritableFolder("pellamoor", c.xdg, c.home, c.account, c.working,
+                                                fallback),
                   c.expected);
         EXPECT_EQ(fallback, c.fallback);
     }

@@ -107,6 +107,15 @@ TEST(HttpTransfer, GetAndPostReachTheServerAndCompleteWithStatusAndBody) {
     }
 }
 
+TEST(HttpTransfer, RequestsNameTheAppAsTheirSender) {
+    LocalHttpServer server([](const HttpExchange&) { return testkit::reply(200, "ok"); });
+    testkit::Driver d({.appName = "engine-test"});
+    ASSERT_TRUE(fetch(d, get(server.url("/who"))));
+    EXPECT_NE(server.requests().back().head.find("\r\nUser-Agent: engine-test\r\n"),
+              std::string::npos)
+        << server.requests().back().head;
+}
+
 TEST(HttpTransfer, FailuresReportANonZeroErrorCodeAndNoReply) {
     const size_t kCap = HttpRequest{}.maxBodyBytes;
     ASSERT_EQ(kCap, size_t(8) << 20);

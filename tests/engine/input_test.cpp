@@ -64,10 +64,10 @@ protected:
 }  // namespace
 
 TEST(WindowToDesign, ScalesToTheHeightAndFlipsY) {
-    EXPECT_EQ(windowToDesign(0, 720, 720), Vec2(0, 0));
-    EXPECT_EQ(windowToDesign(0, 0, 720), Vec2(0, 1280));
-    EXPECT_EQ(windowToDesign(360, 180, 720), Vec2(640, 960));
-    EXPECT_EQ(windowToDesign(1140, 0, 640), Vec2(2280, 1280));
+    EXPECT_EQ(windowToDesign(0, 720, 720, 1280), Vec2(0, 0));
+    EXPECT_EQ(windowToDesign(0, 0, 720, 1280), Vec2(0, 1280));
+    EXPECT_EQ(windowToDesign(360, 180, 720, 1280), Vec2(640, 960));
+    EXPECT_EQ(windowToDesign(1140, 0, 640, 1280), Vec2(2280, 1280));
 }
 
 TEST_F(InputTest, TheMouseIsOneTouch) {

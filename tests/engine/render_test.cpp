@@ -234,7 +234,7 @@ TEST_F(RenderTest, DesignSpaceScalesToTheTargetHeight) {
     // A 1140 x 640 screen shows the design space at half size.
     scene->addChild(sprite({400, 300}));
     OffscreenTarget target(1140, 640);
-    target.draw(*scene, 640 / Director::kDesignHeight);
+    target.draw(*scene, 640 / driver.rt().director().getDesignSize().height);
     EXPECT_TRUE(near(target.pixel(200 - 20, 640 - 150 - 10), kRed));
     EXPECT_TRUE(near(target.pixel(200 + 20, 640 - 150 + 10), kWhite));
     EXPECT_TRUE(near(target.pixel(200 - 45, 640 - 150), kBlack));

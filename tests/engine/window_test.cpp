@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ProgramKit.h"
-#include "Tone.h"
+#include "SilentMp3.h"
 #include "engine/assets/FileUtils.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -147,7 +147,7 @@ TEST_F(WindowTest, AWindowFollowsRealTimeAndDrawsEveryFrame) {
     EXPECT_GT(rec.frames, 1);
     EXPECT_LE(rec.longestFrame, 0.1 + 1e-9) << "a real frame is clamped";
     int w = 0, h = 0;
-    ASSERT_TRUE(pictureSize(shot, w, h));
+    ASSERT_TRUE(testkit::pictureSize(shot, w, h));
     EXPECT_EQ(w, 1280);
     EXPECT_EQ(h, 720);
     EXPECT_EQ(pictureCentre(shot).g, 200);

@@ -36,6 +36,8 @@ Driver::Driver(DriverOptions options) {
         ownsWritable_ = true;
     }
     engine::RuntimeConfig config;
+    config.appName = options.appName;
+    config.designSize = options.design;
     config.screenWidth = options.width;
     config.screenHeight = options.height;
     config.android = options.android;

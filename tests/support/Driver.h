@@ -25,6 +25,10 @@ struct DriverOptions {
     std::string resourceRoot{};  // empty: the generated res/ of the build
     std::string writableDir{};   // empty: a fresh temporary folder, removed afterwards
     bool echo = false;           // also print console lines
+    // The app under test: the game's tests take the game's (GameDriver); the engine's tests run
+    // an app of their own, one design unit to the pixel of the default screen.
+    std::string appName = "engine-test";
+    engine::Size design{2280, 1280};
 };
 
 class Driver {

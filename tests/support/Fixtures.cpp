@@ -47,6 +47,15 @@ std::string readBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+bool pictureSize(const std::string& path, int& w, int& h) {
+    SDL_Surface* s = IMG_Load(path.c_str());
+    if (!s) return false;
+    w = s->w;
+    h = s->h;
+    SDL_FreeSurface(s);
+    return true;
+}
+
 std::map<std::string, std::string> treeSnapshot(const fs::path& root) {
     std::map<std::string, std::string> out;
     for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator();

@@ -16,6 +16,8 @@ std::string writePng(const std::string& path, int w, int h, unsigned rgba = 0xff
 std::string writeJpeg(const std::string& path, int w, int h, unsigned rgba = 0xff0000ffu);
 void writeText(const std::string& path, const std::string& text);
 std::string readBytes(const std::string& path);
+// The size of the picture in a file; false when it does not decode.
+bool pictureSize(const std::string& path, int& w, int& h);
 
 // While it lives, no file of this process grows past `bytes`: a write beyond fails (EFBIG)
 // for every user, root too, unlike a permission.

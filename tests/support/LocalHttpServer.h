@@ -27,6 +27,7 @@ namespace testkit {
 
 struct HttpExchange {
     std::string method, path, body;
+    std::string head;  // the request line and headers as sent, without the final blank line
 };
 
 struct HttpReply {
@@ -193,6 +194,7 @@ private:
             if (data.size() > kMaxHead || !readSome(fd, stream, data)) return false;
         }
         std::string head = data.substr(0, headEnd);
+        ex.head = head;
         size_t sp1 = head.find(' '), sp2 = head.find(' ', sp1 + 1);
         if (sp1 == std::string::npos || sp2 == std::string::npos) return false;
         ex.method = head.substr(0, sp1);

@@ -16,7 +16,7 @@ void writeArmatureExport(Output& out, const std::string& path, int frameRate,
                          const std::vector<Armature>& armatures) {
     using nlohmann::ordered_json;
     ordered_json doc;
-    doc["format"] = "pellamoor-armature-1";
+    doc["format"] = "armature-export-1";
     doc["frameRate"] = frameRate;
     doc["atlases"] = atlases;
     ordered_json arms = ordered_json::array();

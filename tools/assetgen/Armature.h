@@ -1,5 +1,5 @@
 #pragma once
-// Skeletal armature exports (".ExportJson", format "pellamoor-armature-1").
+// Skeletal armature exports (".ExportJson", format "armature-export-1").
 #include <optional>
 #include <string>
 #include <utility>

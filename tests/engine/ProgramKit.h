@@ -2,7 +2,6 @@
 // Shared steps of the desktop program's tests: its command line run in this process, a
 // temporary folder, the pictures it saves, and a scene that records its input and frames.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,15 +58,8 @@ protected:
     }
 
     static engine::Color4B pictureCentre(const std::string& path) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return {0, 0, 0, 0};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        engine::Color4B c;
-        Uint32 v = static_cast<Uint32*>(s->pixels)[(s->h / 2) * (s->pitch / 4) + s->w / 2];
-        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-        SDL_FreeSurface(s);
-        return c;
+        const testkit::Picture pic = testkit::readPicture(path);
+        return pic.empty() ? engine::Color4B{0, 0, 0, 0} : pic.at(pic.width / 2, pic.height / 2);
     }
 };
 

@@ -1,7 +1,6 @@
 // Drawing through SDL's software renderer, off screen: every transform lands on the right
 // pixels through the cheapest exact SDL call, and saved pictures replace old ones atomically.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -358,17 +357,10 @@ protected:
     ~PictureFileTest() override { fs::remove_all(dir); }
 
     Color4B filePixel(int x, int y, int* w = nullptr, int* h = nullptr) {
-        SDL_Surface* loaded = IMG_Load(path.c_str());
-        if (!loaded) return {0, 0, 0, 0};
-        SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-        SDL_FreeSurface(loaded);
-        if (w) *w = s->w;
-        if (h) *h = s->h;
-        Color4B c;
-        Uint32 v = static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
-        SDL_FreeSurface(s);
-        return c;
+        const testkit::Picture pic = testkit::readPicture(path);
+        if (w) *w = pic.width;
+        if (h) *h = pic.height;
+        return pic.empty() ? Color4B{0, 0, 0, 0} : pic.at(x, y);
     }
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;

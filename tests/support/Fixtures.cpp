@@ -47,13 +47,31 @@ std::string readBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-bool pictureSize(const std::string& path, int& w, int& h) {
-    SDL_Surface* s = IMG_Load(path.c_str());
-    if (!s) return false;
-    w = s->w;
-    h = s->h;
+Picture readPicture(const std::string& path) {
+    Picture pic;
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return pic;
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!s) return pic;
+    pic.width = s->w;
+    pic.height = s->h;
+    pic.pixels.reserve(size_t(s->w) * size_t(s->h));
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            pic.pixels.push_back(uint32_t(row[4 * x]) << 24 | uint32_t(row[4 * x + 1]) << 16 |
+                                 uint32_t(row[4 * x + 2]) << 8 | row[4 * x + 3]);
+    }
     SDL_FreeSurface(s);
-    return true;
+    return pic;
+}
+
+bool pictureSize(const std::string& path, int& w, int& h) {
+    const Picture pic = readPicture(path);
+    w = pic.width;
+    h = pic.height;
+    return !pic.empty();
 }
 
 std::map<std::string, std::string> treeSnapshot(const fs::path& root) {

@@ -4,9 +4,14 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
 
 namespace testkit {
 
@@ -16,6 +21,19 @@ std::string writePng(const std::string& path, int w, int h, unsigned rgba = 0xff
 std::string writeJpeg(const std::string& path, int w, int h, unsigned rgba = 0xff0000ffu);
 void writeText(const std::string& path, const std::string& text);
 std::string readBytes(const std::string& path);
+// A picture file's pixels, row 0 at the top, each as 0xRRGGBBAA; empty when the file does not
+// decode.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint32_t> pixels;
+    bool empty() const { return pixels.empty(); }
+    engine::Color4B at(int x, int y) const {
+        const uint32_t v = pixels[size_t(y) * size_t(width) + size_t(x)];
+        return {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+    }
+    std::set<uint32_t> colours() const { return {pixels.begin(), pixels.end()}; }
+};
+Picture readPicture(const std::string& path);
 // The size of the picture in a file; false when it does not decode.
 bool pictureSize(const std::string& path, int& w, int& h);
 

@@ -1,7 +1,5 @@
 // The generated res/ tree: everything the game names is there and reads through the engine's
 // own readers, and screens built from it draw real pictures.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
 #include "engine/render/RenderTexture.h"
+#include "support/Fixtures.h"
 
 namespace fs = std::filesystem;
 using namespace testkit;
@@ -147,15 +146,11 @@ TEST(GeneratedAssets, AnimationsParticlesAndLayoutsRead) {
 namespace {
 // How many distinct colours a picture shows (on a coarse grid): a blank one shows one.
 size_t coloursIn(const std::string& path) {
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return 0;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
+    const testkit::Picture pic = testkit::readPicture(path);
     std::set<uint32_t> colours;
-    for (int y = 0; y < s->h; y += 16)
-        for (int x = 0; x < s->w; x += 16)
-            colours.insert(static_cast<uint32_t*>(s->pixels)[y * (s->pitch / 4) + x] & 0xf0f0f0f0u);
-    SDL_FreeSurface(s);
+    for (int y = 0; y < pic.height; y += 16)
+        for (int x = 0; x < pic.width; x += 16)
+            colours.insert(pic.pixels[size_t(y) * size_t(pic.width) + size_t(x)] & 0xf0f0f0f0u);
     return colours.size();
 }
 }  // namespace

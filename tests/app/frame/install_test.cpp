@@ -1,8 +1,6 @@
 // The program as a packager installs it: `cmake --install` into a temporary prefix, then the
 // installed copy, run from another folder, finds its resources and draws the title screen just
 // as the build's own copy does.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -10,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <string>
 
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 namespace fs = std::filesystem;
 
@@ -24,33 +22,7 @@ int shell(const std::string& command) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-std::string text(const std::string& path) {
-    std::ifstream in(path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<Uint32> pixels;  // RGBA32
-    std::set<Uint32> colours() const { return {pixels.begin(), pixels.end()}; }
-};
-
-Picture readPicture(const std::string& path) {
-    Picture p;
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return p;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    p.w = s->w;
-    p.h = s->h;
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const char*>(s->pixels) + y * s->pitch);
-        p.pixels.insert(p.pixels.end(), row, row + s->w);
-    }
-    SDL_FreeSurface(s);
-    return p;
-}
+std::string text(const std::string& path) { return testkit::readBytes(path); }
 
 }  // namespace
 
@@ -70,9 +42,10 @@ TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
              "share/icons/hicolor/64x64/apps/" + id + ".png",
              "share/icons/hicolor/512x512/apps/" + id + ".png"})
         EXPECT_TRUE(fs::exists(prefix + path)) << path;
-    const Picture icon = readPicture(prefix + "share/icons/hicolor/256x256/apps/" + id + ".png");
-    EXPECT_EQ(icon.w, 256);
-    EXPECT_EQ(icon.h, 256);
+    const testkit::Picture icon =
+        testkit::readPicture(prefix + "share/icons/hicolor/256x256/apps/" + id + ".png");
+    EXPECT_EQ(icon.width, 256);
+    EXPECT_EQ(icon.height, 256);
 
     // The title screen six seconds in, from the installed copy and from the build's.
     const std::string run = " --headless --offline --clock 1700000000 --script script.txt";
@@ -86,10 +59,10 @@ TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
     EXPECT_EQ(shell("cd '" + dir + "build' && '" PELLAMOOR_PROGRAM "'" + run +
                     " --writable data >log.txt 2>&1"),
               0);
-    const Picture installed = readPicture(dir + "elsewhere/title.png");
-    const Picture built = readPicture(dir + "build/title.png");
-    EXPECT_EQ(installed.w, 2280);
-    EXPECT_EQ(installed.h, 1280);
+    const testkit::Picture installed = testkit::readPicture(dir + "elsewhere/title.png");
+    const testkit::Picture built = testkit::readPicture(dir + "build/title.png");
+    EXPECT_EQ(installed.width, 2280);
+    EXPECT_EQ(installed.height, 1280);
     EXPECT_GT(installed.colours().size(), 100u) << "a drawn screen, not a blank one";
     EXPECT_TRUE(installed.pixels == built.pixels) << "the same title screen";
     EXPECT_EQ(text(dir + "elsewhere/log.txt"), text(dir + "build/log.txt"))

@@ -1,7 +1,5 @@
 // The camera button: the photo file, the path line, the gallery call on Android and the
 // camera sound on the music channel.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,33 +34,7 @@ std::pair<uint32_t, uint32_t> pngSize(const std::string& data) {
     return {be32(16), be32(20)};
 }
 
-// A picture file's pixels, row 0 at the top.
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<SDL_Color> pixels;
-    const SDL_Color& at(int x, int y) const {
-        return pixels[size_t(y) * size_t(width) + size_t(x)];
-    }
-};
-
-Picture readPicture(const std::string& path) {
-    Picture pic;
-    SDL_Surface* raw = IMG_Load(path.c_str());
-    if (!raw) return pic;
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(raw);
-    pic.width = s->w;
-    pic.height = s->h;
-    for (int y = 0; y < s->h; ++y)
-        for (int x = 0; x < s->w; ++x) {
-            const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-            pic.pixels.push_back({p[0], p[1], p[2], p[3]});
-        }
-    SDL_FreeSurface(s);
-    return pic;
-}
-
-bool alike(const SDL_Color& a, const SDL_Color& b) {
+bool alike(const engine::Color4B& a, const engine::Color4B& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 48;
 }
 
@@ -145,7 +117,8 @@ TEST(CanvasPhoto, ShowsTheVisibleScreenOnePixelPerDesignUnit) {
         p.take();
         const std::string shotPath = p.g->d.writableDir() + "screen.png";
         ASSERT_TRUE(engine::saveScreenshot(shotPath));
-        const Picture photo = readPicture(p.path), screen = readPicture(shotPath);
+        const testkit::Picture photo = testkit::readPicture(p.path),
+                               screen = testkit::readPicture(shotPath);
         ASSERT_EQ(photo.width, int(std::lround(W)));
         ASSERT_EQ(photo.height, 1280);
         ASSERT_EQ(screen.width, c.width);

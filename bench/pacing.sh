@@ -11,7 +11,15 @@ program=$(realpath "${1:-build/pellamoor}")
 seconds=${2:-10}
 warmup=8  # the opening animation, then the title screen
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+# The X server and the row's program, once started; whatever ends the script stops them.
+xvfb=""
+pid=""
+stop() {
+  if [ -n "$pid" ]; then kill -TERM "$pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap stop EXIT
 
 cc -O2 -shared -fPIC -o "$work/present_counter.so" bench/present_counter.c -ldl
 
@@ -31,13 +39,14 @@ row() {
   env -u SDL_RENDER_VSYNC "$@" SDL_AUDIODRIVER=dummy LD_PRELOAD="$work/present_counter.so" \
     PELLAMOOR_PRESENT_COUNT="$work/count" \
     "$program" --size 1280x720 --offline --writable "$work/data" >/dev/null 2>&1 &
-  local pid=$!
+  pid=$!
   sleep "$warmup"
   local c0 x0 p0 t0 c1 x1 p1 t1
   c0=$(cpu $pid); x0=$(cpu $xvfb); read -r p0 t0 <"$work/count"
   sleep "$seconds"
   c1=$(cpu $pid); x1=$(cpu $xvfb); read -r p1 t1 <"$work/count"
   kill -TERM $pid; wait $pid || true
+  pid=""
   awk -v l="$label" -v c=$((c1 - c0)) -v x=$((x1 - x0)) -v p=$((p1 - p0)) -v t0="$t0" \
       -v t1="$t1" -v s="$seconds" -v hz="$ticks" \
       'BEGIN { printf "| %s | %.0f %% | %.0f %% | %.1f |\n", l, 100 * c / hz / s, 100 * x / hz / s, p / (t1 - t0) }'

@@ -87,6 +87,7 @@ TEST(Scheduler, CallbacksMayChangeTheEntriesWhileTheyRun) {
         std::function<void(Scene&, Node& a, Node& b, Node& c)> act;
         std::vector<std::string> frame1, frame2;
     };
+    std::vector<std::string> log;
     const std::vector<Case> cases = {
         {"removes itself",
          [](Scene&, Node& a, Node&, Node&) { a.unschedule("a"); },
@@ -101,9 +102,11 @@ TEST(Scheduler, CallbacksMayChangeTheEntriesWhileTheyRun) {
          {"a", "c"},
          {"a", "c"}},
         {"adds one: it starts next frame",
-         [](Scene& s, Node&, Node&, Node&) { s.schedule([](double) {}, "quiet"); },
+         [&log](Scene& s, Node&, Node&, Node&) {
+             s.schedule([&log](double) { log.push_back("new"); }, "new");
+         },
          {"a", "b", "c"},
-         {"a", "b", "c"}},
+         {"a", "b", "c", "new"}},
         {"ends the node after it",
          [](Scene& s, Node&, Node&, Node&) { s.removeChildByTag(3); },
          {"a", "b"},
@@ -114,7 +117,7 @@ TEST(Scheduler, CallbacksMayChangeTheEntriesWhileTheyRun) {
         Driver d;
         auto scene = Scene::create();
         d.enter(scene);
-        std::vector<std::string> log;
+        log.clear();
         bool acted = false;
         std::vector<Node*> nodes;
         for (int i = 1; i <= 3; ++i) {

@@ -11,6 +11,7 @@
 #include "app/room/RoomScene.h"
 #include "app/scenes/HouseScene.h"
 #include "app/stickers/CanvasScene.h"
+#include "engine/actions/Ease.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/PushButton.h"
 
@@ -59,20 +60,16 @@ TEST(Room, SwipeDistanceChoosesTheTurn) {
 }
 
 TEST(Room, CabinsKeepTheirTiltThenSwingBackWithElasticOutInsideSineIn) {
-    const double kPi = std::acos(-1.0);
-    auto elasticOut = [&](double t) {
-        const double p = 0.3;
-        if (t <= 0 || t >= 1) return t <= 0 ? 0.0 : 1.0;
-        return std::pow(2, -10 * t) * std::sin((t - p / 4) * 2 * kPi / p) + 1;
-    };
-    auto sineIn = [&](double t) { return 1 - std::cos(t * kPi / 2); };
+    // The curves are the engine's (its own tests check them); this checks the room's use of
+    // them: which curves, nested which way, over which times and angles.
     Room r(1);
     r.swipe(100);  // one step clockwise: each cabin swings back by -45 relative
     double at = 0;
     for (double t : {0.2, 0.3, 0.5, 0.8, 1.0, 1.3, 1.7, 1.9}) {
         r.d.advance(t - at);
         at = t;
-        const double share = t <= 0.3 ? 0 : elasticOut(sineIn((t - 0.3) / 1.7));
+        const double share =
+            t <= 0.3 ? 0 : engine::easing::elasticOut(engine::easing::sineIn((t - 0.3) / 1.7), 0.3);
         EXPECT_NEAR(r.cabin(3), -90 - 45 * share, 1e-6) << t;
     }
     r.d.advance(0.1);

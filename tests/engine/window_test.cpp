@@ -252,5 +252,6 @@ TEST_F(WindowTest, TheRendererIsTakenForWhatItSaysItIs) {
     ASSERT_TRUE(window.open("software", 320, 180, false, error)) << error;
     EXPECT_EQ(window.rendererName(), "software");
     EXPECT_FALSE(window.isAccelerated());
-    EXPECT_GE(window.refreshRate(), 0);
+    // Xvfb's screen states no refresh rate: 0, which the pacer takes as 60 Hz.
+    EXPECT_EQ(window.refreshRate(), 0);
 }

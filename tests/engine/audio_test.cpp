@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/core/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 using testkit::writeMp3;
@@ -260,8 +260,7 @@ TEST_F(MixerBackend, AFileThatDoesNotDecodeIsOneLineAndSilence) {
 
 TEST_F(MixerBackend, ADamagedMp3IsOneLineNamingItNotSilentNoise) {
     // SDL_mixer loads each of these and then plays silence, noise or a blip.
-    std::ifstream in(tune, std::ios::binary);
-    const std::string whole(std::istreambuf_iterator<char>(in), {});
+    const std::string whole = testkit::readBytes(tune);
     std::string flipped = whole;
     for (size_t i = whole.size() / 3; i < whole.size(); i += 7) flipped[i] ^= 0x5a;
     struct Case {

@@ -21,12 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string contentOf(const fs::path& p) {
-    std::string out;
-    FileUtils().readFile(p.string(), out);
-    return out;
-}
-
 using testkit::Sentinel;
 using testkit::treeSnapshot;
 
@@ -72,7 +66,7 @@ TEST(Files, AnAtomicReplaceIsNotSteeredByWhatLiesAtItsNames) {
         ASSERT_TRUE(FileUtils().writeFileAtomically(file.string(), "newer data"));
 
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-        EXPECT_EQ(contentOf(file), "newer data");
+        EXPECT_EQ(testkit::readBytes(file.string()), "newer data");
         EXPECT_EQ(fs::status(file).permissions() & fs::perms::all,
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                       fs::perms::others_read);

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "support/Driver.h"
@@ -21,8 +20,6 @@ int shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-std::string text(const std::string& path) { return testkit::readBytes(path); }
 
 }  // namespace
 
@@ -65,7 +62,8 @@ TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
     EXPECT_EQ(installed.height, 1280);
     EXPECT_GT(installed.colours().size(), 100u) << "a drawn screen, not a blank one";
     EXPECT_TRUE(installed.pixels == built.pixels) << "the same title screen";
-    EXPECT_EQ(text(dir + "elsewhere/log.txt"), text(dir + "build/log.txt"))
+    EXPECT_EQ(testkit::readBytes(dir + "elsewhere/log.txt"),
+              testkit::readBytes(dir + "build/log.txt"))
         << "nothing missing that the build's copy finds";
     fs::remove_all(dir);
 }

@@ -12,6 +12,7 @@
 #include "app/room/RoomScene.h"
 #include "app/utils/ClockSeed.h"
 #include "engine/assets/SpriteFrameCache.h"
+#include "support/Fixtures.h"
 
 using namespace pairkit;
 namespace fs = std::filesystem;
@@ -156,10 +157,8 @@ TEST(PairMissing, MissingFramesAreNamedAndBackStillLeadsOut) {
 }
 
 TEST(PairMissing, ThePositionFileIsReadOncePerRun) {
-    std::ifstream in(fs::path(testkit::resourceDir()) / R::plist("s145InfoList"));
-    std::stringstream real;
-    real << in.rdbuf();
-    PositionFileRoot root(real.str());
+    PositionFileRoot root(
+        testkit::readBytes((fs::path(testkit::resourceDir()) / R::plist("s145InfoList")).string()));
     const fs::path file = root.dir / R::plist("s145InfoList");
     {
         Game g(1, {.clock = kClock, .resourceRoot = root.dir.string()});

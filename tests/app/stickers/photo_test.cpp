@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/stickers/CanvasKit.h"
 #include "engine/assets/FileUtils.h"
@@ -16,13 +14,6 @@
 using namespace canvaskit;
 
 namespace {
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Width and height from a PNG's header; (0, 0) when it is not a PNG.
 std::pair<uint32_t, uint32_t> pngSize(const std::string& data) {
     if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
@@ -69,7 +60,7 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
         SCOPED_TRACE(android ? "android" : "desktop");
         Photo p(android);
         p.take();
-        const std::string first = readFile(p.path);
+        const std::string first = testkit::readBytes(p.path);
         EXPECT_EQ(pngSize(first), (std::pair<uint32_t, uint32_t>{2280, 1280}));
         EXPECT_EQ(p.pathLines(), 1u);
         EXPECT_EQ(p.galleryCalls(), android ? 1u : 0u);
@@ -77,7 +68,7 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
 
         ASSERT_NE(p.g->place(6, {1100, 700}), nullptr);
         p.take();
-        const std::string second = readFile(p.path);
+        const std::string second = testkit::readBytes(p.path);
         EXPECT_EQ(pngSize(second), (std::pair<uint32_t, uint32_t>{2280, 1280}));
         EXPECT_NE(second, first);  // the sticker is on it
         EXPECT_EQ(p.pathLines(), 2u);
@@ -142,7 +133,7 @@ TEST(CanvasPhoto, ShowsTheVisibleScreenOnePixelPerDesignUnit) {
 TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndTellsTheGalleryNothing) {
     Photo p(/*android=*/true);
     p.take();
-    const std::string first = readFile(p.path);
+    const std::string first = testkit::readBytes(p.path);
     ASSERT_FALSE(first.empty());
     // The disk takes no more than a few bytes: the new photo cannot be written.
     p.g->place(6, {1100, 700});
@@ -151,7 +142,7 @@ TEST(CanvasPhoto, AFailedSaveKeepsTheEarlierPhotoAndTellsTheGalleryNothing) {
         testkit::FileSizeLimit limit(64);
         p.take();
     }
-    EXPECT_EQ(readFile(p.path), first);
+    EXPECT_EQ(testkit::readBytes(p.path), first);
     EXPECT_TRUE(p.g->d.consoleHas("cannot write " + p.path));
     EXPECT_EQ(p.pathLines(), 1u);
     // The gallery hears only of a picture that was written.

@@ -8,12 +8,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/assets/FileUtils.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -27,12 +27,6 @@ protected:
     std::string path = dir + "UserDefault.json";
     ~StoreTest() override { fs::remove_all(dir); }
 
-    static std::string read(const std::string& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
     std::vector<std::string> files() const {
         std::vector<std::string> names;
         for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
@@ -93,7 +87,7 @@ TEST_F(StoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         ASSERT_EQ(driver.console().size(), 1u);
         EXPECT_NE(driver.console()[0].find("kept as " + path + ".corrupt"), std::string::npos)
             << driver.console()[0];
-        EXPECT_EQ(read(path + ".corrupt"), content);
+        EXPECT_EQ(testkit::readBytes(path + ".corrupt"), content);
 
         store.setBool("firstTime", false);
         ASSERT_TRUE(store.flush());
@@ -106,8 +100,8 @@ TEST_F(StoreTest, EachBrokenFileKeepsItsOwnName) {
     KeyValueStore one(path);
     std::ofstream(path) << "second junk";
     KeyValueStore two(path);
-    EXPECT_EQ(read(path + ".corrupt"), "first junk");
-    EXPECT_EQ(read(path + ".corrupt2"), "second junk");
+    EXPECT_EQ(testkit::readBytes(path + ".corrupt"), "first junk");
+    EXPECT_EQ(testkit::readBytes(path + ".corrupt2"), "second junk");
 }
 
 TEST_F(StoreTest, AnUnreadableFileIsMovedOutOfTheWay) {
@@ -125,13 +119,13 @@ TEST_F(StoreTest, AFailedFlushSaysSoAndKeepsTheOldFile) {
         store.setString("k", "old");
         ASSERT_TRUE(store.flush());
     }
-    const std::string before = read(path);
+    const std::string before = testkit::readBytes(path);
     std::ofstream(dir + "blocker") << "a file, not a folder";
     KeyValueStore elsewhere(dir + "blocker/UserDefault.json");
     elsewhere.setString("k", "new");
     EXPECT_FALSE(elsewhere.flush());
     EXPECT_TRUE(driver.consoleHas("could not write " + dir + "blocker/UserDefault.json"));
-    EXPECT_EQ(read(path), before);
+    EXPECT_EQ(testkit::readBytes(path), before);
 }
 
 TEST_F(StoreTest, ValuesNeitherBooleanNorStringAreNamedOnceAndNotKept) {
@@ -164,7 +158,8 @@ TEST_F(StoreTest, ValuesNeitherBooleanNorStringAreNamedOnceAndNotKept) {
         }
         ASSERT_TRUE(store.flush());
         std::vector<std::string> keys;
-        for (auto& [key, value] : KeyValueStore::readText(read(path)).values) keys.push_back(key);
+        for (auto& [key, value] : KeyValueStore::readText(testkit::readBytes(path)).values)
+            keys.push_back(key);
         EXPECT_EQ(keys, c.kept);
     }
 }
@@ -201,7 +196,7 @@ TEST_F(StoreTest, AFileUnreadableForLackOfPermissionIsLeftInPlaceAndNotReplaced)
         },
         ::testing::ExitedWithCode(0), "");
     fs::permissions(path, fs::perms::owner_read);
-    EXPECT_EQ(read(path), content);
+    EXPECT_EQ(testkit::readBytes(path), content);
 }
 
 TEST(RuntimeStore, LivesInTheWritableFolderAndIsMadeOnFirstUse) {

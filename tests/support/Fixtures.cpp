@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -72,6 +74,11 @@ bool pictureSize(const std::string& path, int& w, int& h) {
     w = pic.width;
     h = pic.height;
     return !pic.empty();
+}
+
+int shell(const std::string& command) {
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::map<std::string, std::string> treeSnapshot(const fs::path& root) {

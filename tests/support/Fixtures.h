@@ -1,6 +1,7 @@
 #pragma once
 // Small files written by tests: pictures and atlases in a temporary folder, a file size limit,
-// and a sentinel folder that shows whether anything reached outside the folder under test.
+// a sentinel folder that shows whether anything reached outside the folder under test, and
+// shell commands run to their end.
 #include <sys/resource.h>
 
 #include <csignal>
@@ -36,6 +37,9 @@ struct Picture {
 Picture readPicture(const std::string& path);
 // The size of the picture in a file; false when it does not decode.
 bool pictureSize(const std::string& path, int& w, int& h);
+
+// Runs a command through /bin/sh and returns its exit code; -1 when it ended by a signal.
+int shell(const std::string& command);
 
 // While it lives, no file of this process grows past `bytes`: a write beyond fails (EFBIG)
 // for every user, root too, unlike a permission.

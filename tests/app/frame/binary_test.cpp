@@ -1,10 +1,8 @@
 // The `pellamoor` program itself, run end to end as a user runs it: headless scripts and their
 // screenshots, mistakes in a script, no display, no resources, unknown options and --version.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -33,9 +31,8 @@ protected:
         const std::string out = dir + "stdout.txt", err = dir + "stderr.txt";
         const std::string command = "cd " + dir + " && " + env + " " + program + " " + args + " >" +
                                     out + " 2>" + err + " </dev/null";
-        int status = std::system(command.c_str());
         Outcome o;
-        o.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        o.code = testkit::shell(command);
         engine::FileUtils().readFile(out, o.out);
         engine::FileUtils().readFile(err, o.err);
         return o;

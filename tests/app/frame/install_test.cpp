@@ -2,9 +2,7 @@
 // installed copy, run from another folder, finds its resources and draws the title screen just
 // as the build's own copy does.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,21 +12,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-int shell(const std::string& command) {
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-}  // namespace
-
 TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
     const std::string dir = testkit::makeTempDir("pellamoor-install");
     const std::string prefix = dir + "prefix/";
-    ASSERT_EQ(shell("'" PELLAMOOR_CMAKE "' --install '" PELLAMOOR_BUILD_DIR "' --prefix '" +
-                    prefix + "' >'" + dir + "install.log' 2>&1"),
-              0);
+    ASSERT_EQ(
+        testkit::shell("'" PELLAMOOR_CMAKE "' --install '" PELLAMOOR_BUILD_DIR "' --prefix '" +
+                       prefix + "' >'" + dir + "install.log' 2>&1"),
+        0);
 
     // Everything a desktop looks for.
     const std::string id = "org.pellamoor.Pellamoor";
@@ -50,11 +40,11 @@ TEST(Install, TheInstalledProgramDrawsTheTitleScreenFromAnotherFolder) {
         fs::create_directories(dir + where);
         std::ofstream(dir + where + "/script.txt") << "wait 6\nshot title.png\n";
     }
-    EXPECT_EQ(shell("cd '" + dir + "elsewhere' && '" + prefix + "bin/pellamoor'" + run +
-                    " --writable data >log.txt 2>&1"),
+    EXPECT_EQ(testkit::shell("cd '" + dir + "elsewhere' && '" + prefix + "bin/pellamoor'" + run +
+                             " --writable data >log.txt 2>&1"),
               0);
-    EXPECT_EQ(shell("cd '" + dir + "build' && '" PELLAMOOR_PROGRAM "'" + run +
-                    " --writable data >log.txt 2>&1"),
+    EXPECT_EQ(testkit::shell("cd '" + dir + "build' && '" PELLAMOOR_PROGRAM "'" + run +
+                             " --writable data >log.txt 2>&1"),
               0);
     const testkit::Picture installed = testkit::readPicture(dir + "elsewhere/title.png");
     const testkit::Picture built = testkit::readPicture(dir + "build/title.png");

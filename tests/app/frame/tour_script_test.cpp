@@ -1,14 +1,13 @@
 // The program end to end: from the opening to a room video and back to the title view, on the
 // simulated Android platform, driven by a script.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "support/Driver.h"
+#include "support/Fixtures.h"
 
 namespace {
 std::vector<std::string> runProgram(const std::string& args, const std::string& script, int& code) {
@@ -17,8 +16,7 @@ std::vector<std::string> runProgram(const std::string& args, const std::string& 
     std::string out = dir + "out.txt";
     std::string command = "'" PELLAMOOR_PROGRAM "' " + args + " --script " + dir +
                           "tour.txt --writable " + dir + "data >" + out + " 2>/dev/null </dev/null";
-    int status = std::system(command.c_str());
-    code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    code = testkit::shell(command);
     std::ifstream in(out);
     std::vector<std::string> lines;
     for (std::string l; std::getline(in, l);) lines.push_back(l);

@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <zlib.h>
 
 #include <string>
 
@@ -16,30 +15,9 @@
 
 using namespace engine;
 using testkit::Driver;
+using testkit::pngClaiming;
 
 namespace {
-
-std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
-
-std::string chunk(const std::string& type, const std::string& data) {
-    const std::string body = type + data;
-    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
-    return be32(uint32_t(data.size())) + body + be32(uint32_t(crc));
-}
-
-// An RGBA PNG whose header states w x h, with pixel data for its first `rows` rows only: a
-// few hundred bytes that claim any size.
-std::string pngClaiming(uint32_t w, uint32_t h, uint32_t rows = 1) {
-    std::string raw(size_t(rows) * (1 + size_t(w) * 4), '\0');
-    uLongf packedSize = compressBound(uLong(raw.size()));
-    std::string packed(packedSize, '\0');
-    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
-             reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()));
-    packed.resize(packedSize);
-    const std::string ihdr = be32(w) + be32(h) + std::string("\x08\x06\x00\x00\x00", 5);
-    return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", packed) +
-           chunk("IEND", "");
-}
 
 // A JPEG start with a frame header stating w x h and nothing after it.
 std::string jpegClaiming(unsigned w, unsigned h) {

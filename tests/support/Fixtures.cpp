@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <sys/wait.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -22,6 +23,22 @@ SDL_Surface* filled(int w, int h, unsigned rgba) {
                                (rgba >> 8) & 0xff, rgba & 0xff);
     SDL_FillRect(s, nullptr, color);
     return s;
+}
+
+const std::string kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+std::string be32(uint32_t v) { return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; }
+
+uint32_t be32At(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);
+    return v;
+}
+
+std::string pngChunk(const std::string& type, const std::string& data) {
+    const std::string body = type + data;
+    const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    return be32(uint32_t(data.size())) + body + be32(uint32_t(crc));
 }
 
 }  // namespace
@@ -79,6 +96,22 @@ bool pictureSize(const std::string& path, int& w, int& h) {
 int shell(const std::string& command) {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string pngClaiming(uint32_t w, uint32_t h, uint32_t rows) {
+    std::string raw(size_t(rows) * (1 + size_t(w) * 4), '\0');
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::string packed(packedSize, '\0');
+    compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize,
+             reinterpret_cast<const Bytef*>(raw.data()), uLong(raw.size()));
+    packed.resize(packedSize);
+    const std::string ihdr = be32(w) + be32(h) + std::string("\x08\x06\x00\x00\x00", 5);
+    return kPngSignature + pngChunk("IHDR", ihdr) + pngChunk("IDAT", packed) + pngChunk("IEND", "");
+}
+
+std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, kPngSignature) != 0) return {0, 0};
+    return {be32At(bytes, 16), be32At(bytes, 20)};
 }
 
 std::map<std::string, std::string> treeSnapshot(const fs::path& root) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -37,6 +38,11 @@ struct Picture {
 Picture readPicture(const std::string& path);
 // The size of the picture in a file; false when it does not decode.
 bool pictureSize(const std::string& path, int& w, int& h);
+// An RGBA PNG whose header states w x h, with pixel data for its first `rows` rows only: a few
+// hundred bytes that claim any size.
+std::string pngClaiming(uint32_t w, uint32_t h, uint32_t rows = 1);
+// The width and height a PNG's header states; (0, 0) when the bytes are not a PNG.
+std::pair<uint32_t, uint32_t> pngSize(const std::string& bytes);
 
 // Runs a command through /bin/sh and returns its exit code; -1 when it ended by a signal.
 int shell(const std::string& command);

@@ -42,14 +42,6 @@ protected:
         return engine::store().getString(BRHttpClient::kCacheKey, "<unset>");
     }
     std::string reuseDir() { return d.writableDir() + BRHttpClient::kReuseFolder + "/"; }
-    // The signature and a header stating w x h, then nothing of the picture.
-    static std::string pngHeaderClaiming(uint32_t w, uint32_t h) {
-        auto be32 = [](uint32_t v) {
-            return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
-        };
-        return std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16) + be32(w) + be32(h) +
-               std::string("\x08\x06\0\0\0", 5) + std::string(300, '\0');
-    }
 };
 
 }  // namespace
@@ -140,9 +132,9 @@ TEST_F(MoreClientTest, AFailedDownloadStopsTheChainAndKeepsTheRest) {
          "reason: icon not kept: a JPEG"},
         {"cut header", false, reply(200, png.substr(0, 20)), "request faile",
          "reason: icon not kept: a PNG without a size"},
-        {"too wide", false, reply(200, pngHeaderClaiming(1025, 1)), "request faile",
+        {"too wide", false, reply(200, testkit::pngClaiming(1025, 1)), "request faile",
          "reason: icon not kept: a PNG of 1025x1, larger than 1024x1024"},
-        {"huge", false, reply(200, pngHeaderClaiming(12000, 12000)), "request faile",
+        {"huge", false, reply(200, testkit::pngClaiming(12000, 12000)), "request faile",
          "reason: icon not kept: a PNG of 12000x12000"},
     };
     for (const auto& c : cases) {

@@ -14,17 +14,6 @@
 using namespace canvaskit;
 
 namespace {
-// Width and height from a PNG's header; (0, 0) when it is not a PNG.
-std::pair<uint32_t, uint32_t> pngSize(const std::string& data) {
-    if (data.size() < 24 || data.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
-    auto be32 = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(data[at + i]);
-        return v;
-    };
-    return {be32(16), be32(20)};
-}
-
 bool alike(const engine::Color4B& a, const engine::Color4B& b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 48;
 }
@@ -61,7 +50,7 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
         Photo p(android);
         p.take();
         const std::string first = testkit::readBytes(p.path);
-        EXPECT_EQ(pngSize(first), (std::pair<uint32_t, uint32_t>{2280, 1280}));
+        EXPECT_EQ(testkit::pngSize(first), (std::pair<uint32_t, uint32_t>{2280, 1280}));
         EXPECT_EQ(p.pathLines(), 1u);
         EXPECT_EQ(p.galleryCalls(), android ? 1u : 0u);
         EXPECT_EQ(p.g->d.hostCalls().size(), android ? 1u : 0u);
@@ -69,7 +58,7 @@ TEST(CanvasPhoto, EachPhotoReplacesTheFileWithTheSceneOfThatMoment) {
         ASSERT_NE(p.g->place(6, {1100, 700}), nullptr);
         p.take();
         const std::string second = testkit::readBytes(p.path);
-        EXPECT_EQ(pngSize(second), (std::pair<uint32_t, uint32_t>{2280, 1280}));
+        EXPECT_EQ(testkit::pngSize(second), (std::pair<uint32_t, uint32_t>{2280, 1280}));
         EXPECT_NE(second, first);  // the sticker is on it
         EXPECT_EQ(p.pathLines(), 2u);
         EXPECT_EQ(p.galleryCalls(), android ? 2u : 0u);

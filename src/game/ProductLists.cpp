@@ -5,4 +5,4 @@ namespace {
 unsigned gMade = 0;
 }  // namespace
 
-ProductLists::ProductLists() : generation_(++gMade) {}
+ProductLists::ProductLists() : generation(++gMade) {}

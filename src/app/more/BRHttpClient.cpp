@@ -23,7 +23,7 @@ ProductLists& lists() { return runState().products; }
 
 // Whether a reply belongs to the lists that sent its request: replies to requests of an earlier
 // run, or of lists since replaced by `reset`, are ignored.
-bool stillCurrent(unsigned generation) { return lists().generation() == generation; }
+bool stillCurrent(unsigned generation) { return lists().generation == generation; }
 
 std::string trimmed(const std::string& s) {
     const char* ws = " \t\r\n\f\v";
@@ -61,21 +61,21 @@ bool refusedLink(const std::string& folderPath, const char* folder) {
 
 }  // namespace
 
-int BRHttpClient::state() { return lists().state_; }
-int BRHttpClient::currentImage() { return lists().currentImage_; }
-const std::deque<std::string>& BRHttpClient::table_more() { return lists().table_more_; }
-const std::vector<std::string>& BRHttpClient::table_icon() { return lists().table_icon_; }
+int BRHttpClient::state() { return lists().state; }
+int BRHttpClient::currentImage() { return lists().currentImage; }
+const std::deque<std::string>& BRHttpClient::table_more() { return lists().table_more; }
+const std::vector<std::string>& BRHttpClient::table_icon() { return lists().table_icon; }
 
 void BRHttpClient::load() {
-    if (lists().loaded_) return;
-    lists().loaded_ = true;
+    if (lists().loaded) return;
+    lists().loaded = true;
     engine::log("require HTTP");
 }
 
 void BRHttpClient::reset() { lists() = ProductLists(); }
 
 std::string BRHttpClient::serviceAddress() {
-    std::string base = lists().serviceOverride_;
+    std::string base = lists().serviceOverride;
     if (base.empty())
         if (const char* env = std::getenv(kServiceVariable)) base = env;
     if (base.empty()) base = kDefaultService;
@@ -84,7 +84,7 @@ std::string BRHttpClient::serviceAddress() {
 }
 
 void BRHttpClient::setServiceAddress(std::string base) {
-    lists().serviceOverride_ = std::move(base);
+    lists().serviceOverride = std::move(base);
 }
 
 std::optional<bool> BRHttpClient::getNetworkState() {
@@ -107,8 +107,8 @@ BRHttpClient::FileCheck BRHttpClient::isFileExist(const std::string& filename) {
 }
 
 std::optional<std::string> BRHttpClient::chooseNextIcon() {
-    const std::vector<std::string>& icons = lists().table_icon_;
-    int& current = lists().currentImage_;
+    const std::vector<std::string>& icons = lists().table_icon;
+    int& current = lists().currentImage;
     const int count = int(icons.size());
     if (count == 0) return std::nullopt;
     if (current < 1) current = 1;
@@ -130,18 +130,18 @@ std::string BRHttpClient::iconFileName(const std::string& address) {
 
 void BRHttpClient::requestServerData() {
     ProductLists& run = lists();
-    if (getNetworkState() == false && run.state_ == STATE_REQUESTING) return;
+    if (getNetworkState() == false && run.state == STATE_REQUESTING) return;
     auto& files = engine::files();
     if (!refusedLink(cachePath(), kCacheFolder) && !files.isDirectoryExist(cachePath()))
         files.createDirectory(cachePath());
-    run.state_ = STATE_REQUESTING;
+    run.state = STATE_REQUESTING;
 
     engine::HttpRequest request;
     request.method = engine::HttpRequest::Method::Post;
     request.url = serviceAddress() + kListPath;
     request.form = {{"platform", "2"}};
     request.timeoutSeconds = kTimeoutSeconds;
-    const unsigned generation = run.generation();
+    const unsigned generation = run.generation;
     engine::http().send(std::move(request), [generation](const engine::HttpResponse& r) {
         if (!stillCurrent(generation)) return;
         if (r.errorCode != 0) {
@@ -176,30 +176,30 @@ void BRHttpClient::requestSuccess(const std::string& responseStr) {
         if (reuseFolder && !files.isLink(reuse + name) && files.isFileExist(reuse + name) &&
             files.renameFile(reuse + name, getIconPath(name))) {
             engine::log("is Exist:" + name);
-            run.table_icon_.push_back(name);
+            run.table_icon.push_back(name);
         } else {
-            run.table_more_.push_back(address);
+            run.table_more.push_back(address);
         }
     }
     if (reuseFolder && files.isDirectoryExist(reuse)) files.removeDirectory(reuse);
-    run.state_ = STATE_RECEIVED;
+    run.state = STATE_RECEIVED;
     downloadTheIcons();
 }
 
 void BRHttpClient::requestFaile(const std::string& reason) {
     engine::log("request faile");
     if (!reason.empty()) engine::log("reason: " + reason);
-    lists().state_ = STATE_FAILED;
+    lists().state = STATE_FAILED;
 }
 
 void BRHttpClient::downloadTheIcons() {
     const ProductLists& run = lists();
-    if (!run.table_more_.empty()) {
-        downloadingTheIcon(run.table_more_.front());
+    if (!run.table_more.empty()) {
+        downloadingTheIcon(run.table_more.front());
         return;
     }
     auto& store = engine::store();
-    store.setString(kCacheKey, joined(run.table_icon_));
+    store.setString(kCacheKey, joined(run.table_icon));
     store.flush();
 }
 
@@ -207,7 +207,7 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
     engine::HttpRequest request;
     request.url = fileUrl;
     request.timeoutSeconds = kTimeoutSeconds;
-    const unsigned generation = lists().generation();
+    const unsigned generation = lists().generation;
     engine::http().send(std::move(request), [generation, fileUrl](const engine::HttpResponse& r) {
         if (!stillCurrent(generation)) return;
         if (r.errorCode != 0) {
@@ -233,9 +233,9 @@ void BRHttpClient::downloadingTheIcon(const std::string& fileUrl) {
             return;
         }
         ProductLists& run = lists();
-        run.table_icon_.push_back(name);
+        run.table_icon.push_back(name);
         trimCache(name);
-        if (!run.table_more_.empty()) run.table_more_.pop_front();
+        if (!run.table_more.empty()) run.table_more.pop_front();
         downloadTheIcons();
     });
 }
@@ -260,8 +260,8 @@ void BRHttpClient::trimCache(const std::string& keep) {
         size_t listedAt;  // position in `table_icon`; past its end when not listed
     };
     ProductLists& run = lists();
-    std::vector<std::string>& table_icon = run.table_icon_;
-    int& currentImage = run.currentImage_;
+    std::vector<std::string>& table_icon = run.table_icon;
+    int& currentImage = run.currentImage;
     std::vector<Icon> icons;
     uintmax_t total = 0;
     std::error_code ec;

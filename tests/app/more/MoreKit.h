@@ -19,12 +19,13 @@
 #include "support/Fixtures.h"
 #include "support/LocalHttpServer.h"
 
-// Puts the run's product lists as an earlier part of the run would have left them.
+// Puts the run's product lists as an earlier part of the run would have left them: the one
+// place besides the client that writes them.
 struct ProductListsSeed {
-    static void icons(std::vector<std::string> names) { lists().table_icon_ = std::move(names); }
-    static void addIcon(std::string name) { lists().table_icon_.push_back(std::move(name)); }
-    static void currentImage(int position) { lists().currentImage_ = position; }
-    static void state(int state) { lists().state_ = state; }
+    static void icons(std::vector<std::string> names) { lists().table_icon = std::move(names); }
+    static void addIcon(std::string name) { lists().table_icon.push_back(std::move(name)); }
+    static void currentImage(int position) { lists().currentImage = position; }
+    static void state(int state) { lists().state = state; }
 
 private:
     static ProductLists& lists() { return runState().products; }

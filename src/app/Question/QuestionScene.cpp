@@ -15,7 +15,6 @@
 #include "engine/assets/SpriteFrameCache.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
-#include "engine/events/Events.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"

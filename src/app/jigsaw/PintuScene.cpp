@@ -11,9 +11,7 @@
 #include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"
 

@@ -16,7 +16,6 @@
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/assets/Plist.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Console.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Sprite.h"

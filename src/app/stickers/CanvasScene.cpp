@@ -6,7 +6,6 @@
 #include "app/R.h"
 #include "app/room/Rooms.h"
 #include "app/utils/Buttons.h"
-#include "app/utils/Sound.h"
 #include "engine/actions/Action.h"
 #include "engine/actions/Ease.h"
 #include "engine/assets/FileUtils.h"

@@ -101,9 +101,9 @@ void RoomScene::initInterface() {
     addChild(home, 0);
 }
 
-bool RoomScene::beyondSlop(const FollowedTouch& f, const engine::Vec2& at) {
-    return f.beyondSlop || std::abs(at.x - f.start.x) >= kTapSlop ||
-           std::abs(at.y - f.start.y) >= kTapSlop;
+bool RoomScene::beyondSlop(const FollowedTouch& f, const Touch& t) {
+    return f.beyondSlop || std::abs(t.location.x - t.startLocation.x) >= kTapSlop ||
+           std::abs(t.location.y - t.startLocation.y) >= kTapSlop;
 }
 
 bool RoomScene::onACabin(const engine::Vec2& at) const {
@@ -115,19 +115,19 @@ bool RoomScene::onACabin(const engine::Vec2& at) const {
 bool RoomScene::onTouch(const std::string& event, const Touch& t) {
     if (event == "began") {
         if (!touch_) return false;
-        followed_[t.id] = {t.location, onACabin(t.location), false};
+        followed_[t.id] = {onACabin(t.location), false};
         return true;
     }
     auto it = followed_.find(t.id);
     if (it == followed_.end()) return false;
-    it->second.beyondSlop = beyondSlop(it->second, t.location);
+    it->second.beyondSlop = beyondSlop(it->second, t);
     if (event == "moved") return true;
     const FollowedTouch f = it->second;
     followed_.erase(it);
     if (event != "ended" || !touch_) return true;
     // A tap on a cabin is the cabin's: it opens, and the wheel stays.
     if (f.onCabin && !f.beyondSlop) return true;
-    const double d = t.location.x - f.start.x;
+    const double d = t.location.x - t.startLocation.x;
     if (d == 0) return true;
     const double a = d > 400     ? 2 * room_.step
                      : d > 0     ? room_.step
@@ -158,8 +158,7 @@ void RoomScene::cabinClicked(int cabin, const Touch& t) {
     // A touch the wheel follows that went beyond the tap slop is a swipe: the wheel has it and
     // the cabin stays shut. (The cabin hears the end of the touch before the wheel does.) A
     // touch that began while input was off is the cabin's alone.
-    if (auto it = followed_.find(t.id); it != followed_.end() && beyondSlop(it->second, t.location))
-        return;
+    if (auto it = followed_.find(t.id); it != followed_.end() && beyondSlop(it->second, t)) return;
     memory(room_.number).freshWheel = false;
     const rooms::Cabin& what = room_.cabins[size_t(cabin - 1)];
     if (const auto* video = std::get_if<rooms::Video>(&what)) {

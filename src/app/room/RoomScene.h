@@ -46,13 +46,13 @@ public:
     static WheelMemory& memory(int roomNumber);
 
 private:
-    // A touch the wheel follows, from its "began" to its end.
+    // A touch the wheel follows, from its "began" to its end; where it began is the touch's
+    // own start location.
     struct FollowedTouch {
-        engine::Vec2 start;
         bool onCabin = false;     // it began on a cabin
         bool beyondSlop = false;  // it has gone kTapSlop or further from its start
     };
-    static bool beyondSlop(const FollowedTouch& f, const engine::Vec2& at);
+    static bool beyondSlop(const FollowedTouch& f, const engine::Touch& t);
     bool onACabin(const engine::Vec2& at) const;
     void turn(double amount);
     void cabinClicked(int cabin, const engine::Touch& touch);

@@ -69,7 +69,7 @@ void BRMoreLayer::addTheImageIcon(const std::string& imagePath) {
         // Held to the size a download may have, whatever put the file there.
         picture = engine::loadTextureFile(imagePath, nullptr, BRHttpClient::kMaxIconSide);
         if (picture) {
-            icons_[imagePath] = picture;
+            keepIcon(imagePath, picture);
         } else {
             unreadable_.insert(imagePath);
             engine::log("icon is not a readable picture, showing the default: " + imagePath);
@@ -83,6 +83,14 @@ void BRMoreLayer::addTheImageIcon(const std::string& imagePath) {
         fitIcon(*look);
     }
     icon_->updateLayout();  // what answers a tap is what is drawn
+}
+
+void BRMoreLayer::keepIcon(const std::string& imagePath, engine::TexturePtr picture) {
+    std::set<std::string> listed;
+    for (const std::string& name : BRHttpClient::table_icon())
+        listed.insert(BRHttpClient::getIconPath(name));
+    std::erase_if(icons_, [&](const auto& kept) { return listed.count(kept.first) == 0; });
+    icons_[imagePath] = std::move(picture);
 }
 
 void BRMoreLayer::fitIcon(engine::Sprite& sprite) const {

@@ -37,8 +37,8 @@ public:
     // Chooses the next cached icon (or the default) and shows it.
     void changeIconImage();
     // Puts the picture at `imagePath` on both looks of the icon item. A cached icon is decoded
-    // once and kept while the sign lives; one that cannot be read is reported once, and the
-    // default is shown in its place from then on.
+    // once and kept while the sign lives and the client lists it; one that cannot be read is
+    // reported once, and the default is shown in its place from then on.
     void addTheImageIcon(const std::string& imagePath);
     // Drop in, tilt, then swing for ever.
     void actionTheBoardDown();
@@ -53,6 +53,9 @@ public:
 
 private:
     void fitIcon(engine::Sprite& sprite) const;
+    // Keeps a decoded icon, first letting go of those the client no longer lists (it drops
+    // icons to bound its cache), so the sign holds no more than the list.
+    void keepIcon(const std::string& imagePath, std::shared_ptr<engine::Texture> picture);
 
     std::function<void()> callBack_;
     engine::Sprite* board_ = nullptr;

@@ -209,6 +209,22 @@ TEST_F(MoreSignTest, EachIconIsDecodedOnceAndAnUnreadableOneReportedOnce) {
     }
 }
 
+TEST_F(MoreSignTest, AnIconTheClientNoLongerListsIsLetGo) {
+    cacheThree();
+    BRMoreLayer& sign = buildSign();
+    ASSERT_EQ(shown(sign), "a.png");
+    const std::weak_ptr<engine::Texture> a = sign.iconItem()->getNormalSprite()->getTexture();
+    d.advance(15.9);
+    ASSERT_EQ(shown(sign), "b.png");
+    EXPECT_FALSE(a.expired()) << "kept while it is listed";
+    // The client drops a from its list, as trimming its cache does; c shows next.
+    ProductListsSeed::icons({"b.png", "c.png"});
+    ProductListsSeed::currentImage(2);
+    d.advance(15.9);
+    ASSERT_EQ(shown(sign), "c.png");
+    EXPECT_TRUE(a.expired()) << "no longer listed: let go";
+}
+
 TEST_F(MoreSignTest, EveryLiftTurnsUprightAndTheSwingStartsAgainFromZero) {
     cacheThree();
     BRMoreLayer& sign = buildSign();

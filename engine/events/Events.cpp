@@ -30,6 +30,7 @@ void EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
 }
 
 void EventDispatcher::dropTouchEntry(TouchEntry& e) {
+    if (e.removed) return;
     e.removed = true;
     --touchCount_;
     auto it = touchByNode_.find(e.node);
@@ -62,10 +63,12 @@ void EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
     ++keyCount_;
 }
 
+// Frees nothing: the callers walk raw pointers to entries, and what a freed listener held may
+// remove others. They compact once they are done.
 void EventDispatcher::dropKeyEntry(KeyEntry& e) {
+    if (e.removed) return;
     e.removed = true;
     --keyCount_;
-    compactKeys();
 }
 
 void EventDispatcher::compactKeys() {
@@ -86,6 +89,7 @@ void EventDispatcher::removeKeyListener(const KeyListener* listener) {
         }
         dropKeyEntry(*e);
     }
+    compactKeys();
 }
 
 void EventDispatcher::removeListenersFor(Node* node) {
@@ -111,6 +115,7 @@ void EventDispatcher::removeListenersFor(Node* node) {
             }
             dropKeyEntry(*e);
         }
+        compactKeys();
     }
 }
 

@@ -72,8 +72,9 @@ void EventDispatcher::dropKeyEntry(KeyEntry& e) {
 }
 
 void EventDispatcher::compactKeys() {
-    // Removed listeners leave the order once no key is being dispatched, and only when many.
-    if (keyDispatches_ == 0 && keys_.size() > 2 * keyCount_ + 16)
+    // Removed listeners leave the order, and let go of what they hold, as soon as no key is
+    // being dispatched.
+    if (keyDispatches_ == 0 && keys_.size() != keyCount_)
         extractIf(keys_, [](const auto& k) { return k->removed; });
 }
 

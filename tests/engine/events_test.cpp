@@ -230,3 +230,47 @@ TEST(Events, AListenerEndingWithItsNodeMayRemoveAnotherOfIt) {
         EXPECT_EQ(events().listenerCount(), 0u);
     }
 }
+
+// A removed key listener lets go of what it holds at once, or, removed by a handler, once the
+// dispatch ends.
+TEST(Events, ARemovedKeyListenerLetsGoOfWhatItHolds) {
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    const auto holding = [](std::weak_ptr<int>& watch) {
+        auto held = std::make_shared<int>(0);
+        watch = held;
+        auto l = std::make_shared<KeyListener>();
+        l->onKeyReleased = [held](KeyCode) {};
+        return l;
+    };
+
+    std::weak_ptr<int> removed;
+    auto listener = holding(removed);
+    events().addKeyListener(listener, scene.get());
+    events().removeKeyListener(listener.get());
+    listener.reset();
+    EXPECT_TRUE(removed.expired());
+
+    std::weak_ptr<int> ended;
+    auto n = Node::create();
+    scene->addChild(n);
+    events().addKeyListener(holding(ended), n.get());
+    n->removeFromParent();
+    n.reset();
+    EXPECT_TRUE(ended.expired());
+
+    std::weak_ptr<int> removedByHandler;
+    auto victim = holding(removedByHandler);
+    auto remover = std::make_shared<KeyListener>();
+    bool heldThroughTheDispatch = false;
+    remover->onKeyReleased = [&, v = victim.get()](KeyCode) {
+        events().removeKeyListener(v);
+        heldThroughTheDispatch = !removedByHandler.expired();
+    };
+    events().addKeyListener(remover, scene.get());
+    events().addKeyListener(std::move(victim), scene.get());
+    d.key(KeyCode::Back);
+    EXPECT_TRUE(heldThroughTheDispatch);
+    EXPECT_TRUE(removedByHandler.expired());
+}

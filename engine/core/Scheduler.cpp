@@ -1,10 +1,9 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/ErrorGuard.h"
 #include "engine/core/ExtractIf.h"
 #include "engine/core/SimulatedTime.h"
+#include "engine/core/TakeFromIndex.h"
 
 namespace engine {
 
@@ -37,11 +36,7 @@ Scheduler::Entry* Scheduler::find(TimerTarget* target, const std::string& key) c
 void Scheduler::remove(Entry& e) {
     e.removed = true;
     --live_;
-    auto it = byTarget_.find(e.target);
-    if (it == byTarget_.end()) return;
-    auto& list = it->second;
-    if (auto at = std::find(list.begin(), list.end(), &e); at != list.end()) list.erase(at);
-    if (list.empty()) byTarget_.erase(it);
+    takeFromIndex(byTarget_, e.target, [&](const Entry* p) { return p == &e; });
     // Between frames, removed entries would otherwise pile up until the next update.
     if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
 }

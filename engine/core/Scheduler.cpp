@@ -37,8 +37,7 @@ void Scheduler::remove(Entry& e) {
     e.removed = true;
     --live_;
     takeFromIndex(byTarget_, e.target, [&](const Entry* p) { return p == &e; });
-    // Between frames, removed entries would otherwise pile up until the next update.
-    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+    compactIfSparse();
 }
 
 void Scheduler::unschedule(TimerTarget* target, const std::string& key) {
@@ -54,7 +53,7 @@ void Scheduler::unscheduleAll(TimerTarget* target) {
         e->removed = true;
         --live_;
     }
-    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+    compactIfSparse();
 }
 
 bool Scheduler::isScheduled(TimerTarget* target, const std::string& key) const {
@@ -62,6 +61,11 @@ bool Scheduler::isScheduled(TimerTarget* target, const std::string& key) const {
 }
 
 void Scheduler::beginFrame() { inFrame_ = true; }
+
+void Scheduler::compactIfSparse() {
+    // Between frames, removed entries would otherwise pile up until the next update.
+    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+}
 
 void Scheduler::compact() {
     auto dropped = extractIf(entries_, [](const auto& e) { return e->removed; });

@@ -8,9 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/audio/Mp3Check.h"
 #include "engine/core/Console.h"
 
@@ -32,13 +31,12 @@ std::string mp3DamageOf(const std::string& fullPath) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (ext != ".mp3") return {};
+    // file_size fails on anything but a regular file.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullPath, ec)) return {};
     const auto size = std::filesystem::file_size(fullPath, ec);
     if (ec || size > kMaxCheckedBytes) return {};
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    if (!FileUtils().readFile(fullPath, bytes)) return {};
     const std::string damage = mp3Damage(bytes);
     return damage.empty() ? damage : "damaged MP3: " + damage;
 }

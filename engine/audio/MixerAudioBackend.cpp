@@ -75,14 +75,18 @@ void MixerAudioBackend::reportUndecodable(const std::string& fullPath, const cha
     log("[audio] cannot play " + fullPath + " (" + why + ")");
 }
 
+bool MixerAudioBackend::refusedAsDamaged(const std::string& fullPath) {
+    const std::string damage = mp3DamageOf(fullPath);
+    if (damage.empty()) return false;
+    reportUndecodable(fullPath, damage.c_str());
+    return true;
+}
+
 Mix_Music* MixerAudioBackend::music(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = music_.find(fullPath);
     if (it != music_.end()) return it->second;
-    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
-        reportUndecodable(fullPath, damage.c_str());
-        return nullptr;
-    }
+    if (refusedAsDamaged(fullPath)) return nullptr;
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
     if (!m) {
         reportUndecodable(fullPath, Mix_GetError());
@@ -96,10 +100,7 @@ Mix_Chunk* MixerAudioBackend::effect(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = effects_.find(fullPath);
     if (it != effects_.end()) return it->second;
-    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
-        reportUndecodable(fullPath, damage.c_str());
-        return nullptr;
-    }
+    if (refusedAsDamaged(fullPath)) return nullptr;
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
     if (!c) {
         reportUndecodable(fullPath, Mix_GetError());

@@ -177,13 +177,15 @@ void SdlRenderer::drawCollected() {
     for (size_t i = frameStart_; i < quads_.size(); ++i) draw(quads_[i]);
 }
 
-void SdlRenderer::drawFrame(Node& root, Color4B clear) {
-    if (!collect(root)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-        ++stats_.clears;
-    }
+void SdlRenderer::clear(Color4B color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    ++stats_.clears;
+}
+
+void SdlRenderer::drawFrame(Node& root, Color4B background) {
+    if (!collect(root)) clear(background);
     drawCollected();
 }
 

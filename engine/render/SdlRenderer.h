@@ -30,9 +30,11 @@ public:
     // target `targetHeight` pixels tall.
     void setViewport(double pixelsPerUnit, int targetHeight);
 
-    // A whole frame of a tree whose parent space is design space: cleared to `clear` unless
+    // A whole frame of a tree whose parent space is design space: cleared to `background` unless
     // a picture covers the target, then drawn.
-    void drawFrame(Node& root, Color4B clear);
+    void drawFrame(Node& root, Color4B background);
+    // The whole target set to one colour, whatever it showed.
+    void clear(Color4B color);
     // The tree over what the target shows already.
     void drawTree(Node& root);
     // Off: every quad is drawn, also off the target, and the frame is always cleared, as a

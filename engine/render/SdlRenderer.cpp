@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_set>
 
 #include "engine/scene/Node.h"
@@ -155,9 +154,7 @@ bool SdlRenderer::isUploaded(const Texture& texture) const {
 bool SdlRenderer::collect(Node& root) {
     quads_.clear();
     additive_ = false;
-    collecting_ = true;
     root.visit(*this, Affine::identity(), 1.0);
-    collecting_ = false;
     frameStart_ = 0;
     if (!culling_) return false;
     for (size_t i = quads_.size(); i-- > 0;) {
@@ -189,27 +186,19 @@ void SdlRenderer::drawFrame(Node& root, Color4B background) {
     drawCollected();
 }
 
-void SdlRenderer::drawTree(Node& root) {
-    collect(root);
-    drawCollected();
-}
-
 void SdlRenderer::add(const Quad& quad) {
     if (culling_ && isOffTarget(quad)) {
         ++stats_.offTarget;
         return;
     }
-    if (collecting_)
-        quads_.push_back(quad);
-    else
-        draw(quad);
+    quads_.push_back(quad);
 }
 
-bool SdlRenderer::draw(const Quad& q) {
+void SdlRenderer::draw(const Quad& q) {
     SDL_Texture* sdl = nullptr;
     if (q.texture) {
         sdl = uploadedTexture(renderer_, this, *q.texture, uploads_, smooth_);
-        if (!sdl) return false;
+        if (!sdl) return;
         SDL_SetTextureBlendMode(sdl, q.blend);
         SDL_SetTextureColorMod(sdl, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(sdl, q.color.a);
@@ -239,7 +228,6 @@ bool SdlRenderer::draw(const Quad& q) {
             ++stats_.filledGeometry;
             break;
     }
-    return true;
 }
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Size& quad,

@@ -35,8 +35,6 @@ public:
     void drawFrame(Node& root, Color4B background);
     // The whole target set to one colour, whatever it showed.
     void clear(Color4B color);
-    // The tree over what the target shows already.
-    void drawTree(Node& root);
     // Off: every quad is drawn, also off the target, and the frame is always cleared, as a
     // check of the culling.
     void setCulling(bool on) { culling_ = on; }
@@ -87,13 +85,14 @@ public:
 
 private:
     Affine designToPixels() const;
+    // Keeps the quad for the frame, unless it lies wholly off the target.
     void add(const Quad& quad);
     bool isOffTarget(const Quad& quad) const;
     // Works out the tree's quads and where drawing starts; true when the target is covered.
     bool collect(Node& root);
     void drawCollected();
-    // False when the picture cannot be uploaded.
-    bool draw(const Quad& quad);
+    // Skips a quad whose picture cannot be uploaded.
+    void draw(const Quad& quad);
     bool coversTarget(const SDL_Rect& r) const {
         return r.x <= 0 && r.y <= 0 && r.x + r.w >= targetWidth_ && r.y + r.h >= targetHeight_;
     }
@@ -107,7 +106,6 @@ private:
     bool smooth_;
     bool additive_ = false;
     bool culling_ = true;
-    bool collecting_ = false;
     double pixelsPerUnit_ = 1;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<Quad> quads_;

@@ -40,6 +40,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 struct DecodedPicture {
     SurfacePtr surface;
     std::string error;
+    // Known to have full alpha in every pixel: a JPEG holds no alpha of its own.
+    bool opaque = false;
 };
 
 // Decodes `bytes` as the picture `name` names. `maxSide` may lower the side cap (never raise

@@ -21,10 +21,9 @@ constexpr double kRadToDeg = 180.0 / M_PI;
 // of cos/sin, not a real rotation or skew.
 constexpr double kTolerance = 1e-9;
 
-// What the renderer keeps of a texture: whether it is opaque, and its SDL copy once drawn.
+// What the renderer keeps of a texture: its SDL copy once drawn.
 struct SdlUpload : Texture::Upload {
     SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel has full alpha: drawn as a plain copy, no blending
     const Texture* source = nullptr;
     std::weak_ptr<SdlRenderer::Uploads> uploads;
     ~SdlUpload() override {
@@ -53,23 +52,10 @@ SDL_Rect pixelRect(double left, double top, double width, double height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool allAlphaFull(const SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    // One AND per pixel, a test per row: the alpha bytes of a row all 255 or not.
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        Uint8 all = 255;
-        for (int x = 0; x < s->w; ++x) all &= row[x * 4 + 3];
-        if (all != 255) return false;
-    }
-    return true;
-}
-
 SdlUpload& recordOf(const void* key, const Texture& texture,
                     const std::shared_ptr<SdlRenderer::Uploads>& uploads) {
     if (auto* up = static_cast<SdlUpload*>(texture.upload(key))) return *up;
     auto up = std::make_unique<SdlUpload>();
-    up->opaque = allAlphaFull(texture.surface());
     up->source = &texture;
     up->uploads = uploads;
     uploads->textures.insert(&texture);
@@ -111,10 +97,6 @@ void SdlRenderer::setViewport(double pixelsPerUnit, int targetHeight) {
 
 Affine SdlRenderer::designToPixels() const {
     return {pixelsPerUnit_, 0, 0, -pixelsPerUnit_, 0, double(targetHeight_)};
-}
-
-bool SdlRenderer::isOpaque(const Texture& texture) {
-    return texture.surface() && recordOf(this, texture, uploads_).opaque;
 }
 
 bool SdlRenderer::isOffTarget(const Quad& q) const {
@@ -245,7 +227,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Siz
     // Opaque pictures at full opacity are copied without blending, which halves the cost of
     // a full-screen background; turned copies blend all the same, because SDL's software
     // renderer turns blended pictures about ten times faster (bench/render_bench.cpp).
-    const bool opaque = alpha == 255 && !additive_ && isOpaque(texture);
+    const bool opaque = alpha == 255 && !additive_ && texture.isOpaque();
     const SDL_BlendMode blend = additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     Quad q;
     q.texture = &texture;

@@ -62,8 +62,6 @@ public:
     // pointers are good while the tree still holds its pictures.
     const std::vector<Quad>& frameQuads() const { return quads_; }
     size_t frameStart() const { return frameStart_; }
-    // Whether a texture's pixels all have full alpha (worked out once per texture).
-    bool isOpaque(const Texture& texture);
     // Whether the texture has its copy on this renderer.
     bool isUploaded(const Texture& texture) const;
 

@@ -6,6 +6,7 @@
 
 #include "engine/assets/FileUtils.h"
 #include "engine/core/Console.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 
@@ -49,10 +50,13 @@ std::string KeyValueStore::toText(const Values& values) {
     return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-KeyValueStore::KeyValueStore(std::string filePath, FileUtils files)
-    : path_(std::move(filePath)), files_(std::move(files)) {
+KeyValueStore::KeyValueStore(std::string filePath, const FileUtils& files)
+    : path_(std::move(filePath)), files_(files) {
     load();
 }
+
+KeyValueStore::KeyValueStore(std::string filePath)
+    : KeyValueStore(std::move(filePath), runtime().files()) {}
 
 void KeyValueStore::load() {
     std::error_code ec;

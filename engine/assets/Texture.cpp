@@ -144,8 +144,9 @@ void TextureCache::preloadFolder(const std::string& folder) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        if (!it->is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
+        if (!it->is_regular_file() ||
+            pictureFormatOfName(it->path().filename().string()) == PictureFormat::Unknown)
+            continue;
         std::string name = base + "/" + fs::relative(it->path(), root).generic_string();
         preloaded_.insert(name);
         if (!cache_.count(name)) preloader_->enqueue(name, it->path().string());

@@ -115,6 +115,23 @@ TEST(Assets, PreloadedPicturesAreDecodedAheadAndReused) {
     EXPECT_EQ(d.console(), (std::vector<std::string>{"no folder to preload: nowhere"}));
 }
 
+// The preloader takes every picture the reader reads, by the same names.
+TEST(Assets, PreloadingTakesEveryPictureNameTheReaderReads) {
+    Driver d;
+    const std::string dir = d.writableDir();
+    files().createDirectory(dir + "pics");
+    testkit::writeJpeg(dir + "pics/photo.jpeg", 8, 8);
+    testkit::writeJpeg(dir + "pics/PHOTO.JPG", 8, 8);
+    testkit::writePng(dir + "pics/Icon.Png", 8, 8);
+    testkit::writePng(dir + "pics/icon.png.txt", 8, 8);
+    files().addSearchPath(dir);
+    textures().preloadFolder("pics");
+    textures().finishPreloads();
+    EXPECT_EQ(textures().count(), 3u);
+    for (const char* name : {"pics/photo.jpeg", "pics/PHOTO.JPG", "pics/Icon.Png"})
+        EXPECT_NE(textures().get(name), nullptr) << name;
+}
+
 // An opaque picture is copied without blending, and a frame starts at one that covers the
 // target: one translucent pixel anywhere makes a picture not opaque; a JPEG always is, loaded
 // or preloaded.

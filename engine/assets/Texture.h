@@ -69,7 +69,6 @@ public:
     // stay for the whole run; the director calls it when a scene has been replaced. Returns
     // how many went.
     size_t releaseUnused();
-    bool isPreloaded(const std::string& name) const { return preloaded_.count(name) != 0; }
 
     // Decodes every picture below a folder (found through the search paths) on a worker
     // thread, so that screens built later do not spend their first frame decoding. Names are

@@ -7,16 +7,13 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "engine/assets/FolderPath.h"
+
 namespace fs = std::filesystem;
 
 namespace engine {
 
 namespace {
-std::string withSlash(std::string p) {
-    if (!p.empty() && p.back() != '/') p += '/';
-    return p;
-}
-
 // "a/b/" names what "a/b" points to; without the slashes it is the name itself.
 std::string withoutTrailingSlashes(std::string p) {
     while (p.size() > 1 && p.back() == '/') p.pop_back();

@@ -11,7 +11,6 @@ class FileUtils {
 public:
     // `appName` names the default writable folder and the temporary files of atomic replaces.
     explicit FileUtils(std::string appName = "app") : appName_(std::move(appName)) {}
-    const std::string& appName() const { return appName_; }
 
     void setResourceRoot(const std::string& dir);
     const std::string& getResourceRoot() const { return resourceRoot_; }

@@ -250,6 +250,7 @@ DecodedPicture decodePicture(std::string_view name, std::string_view bytes, int 
     }
     out.surface = named == PictureFormat::Png ? decodePng(bytes, maxSide, out.error)
                                               : decodeJpeg(bytes, maxSide, out.error);
+    out.opaque = out.surface && named == PictureFormat::Jpeg;
     return out;
 }
 

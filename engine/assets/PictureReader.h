@@ -40,10 +40,14 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 struct DecodedPicture {
     SurfacePtr surface;
     std::string error;
+    // Known to have full alpha in every pixel: a JPEG holds no alpha of its own.
+    bool opaque = false;
 };
 
 // Decodes `bytes` as the picture `name` names. `maxSide` may lower the side cap (never raise
-// it). Safe on any input; sets no SDL error, so it may run on any thread.
+// it). Safe on any input and on any thread. Out of memory, SDL sets its error text for the
+// calling thread: a thread of our own that decodes frees it with SDL_TLSCleanup as it ends, as
+// the preloader's does.
 DecodedPicture decodePicture(std::string_view name, std::string_view bytes,
                              int maxSide = kMaxPictureSide);
 // Reads the file (a regular file of at most kMaxPictureFileBytes) and decodes it.

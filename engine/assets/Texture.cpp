@@ -15,10 +15,24 @@ namespace engine {
 
 namespace {
 std::atomic<size_t> gLiveTextures{0};
-}
 
-Texture::Texture(SDL_Surface* surface, std::string path) : path_(std::move(path)) {
+bool allAlphaFull(const SDL_Surface* s) {
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
+    // One AND per pixel, a test per row: the alpha bytes of a row all 255 or not.
+    for (int y = 0; y < s->h; ++y) {
+        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        Uint8 all = 255;
+        for (int x = 0; x < s->w; ++x) all &= row[x * 4 + 3];
+        if (all != 255) return false;
+    }
+    return true;
+}
+}  // namespace
+
+Texture::Texture(SDL_Surface* surface, std::string path, bool knownOpaque)
+    : path_(std::move(path)) {
     ++gLiveTextures;
+    if (knownOpaque) opaque_ = true;
     if (!surface) return;
     if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -40,6 +54,12 @@ Texture::~Texture() {
 
 size_t Texture::liveCount() { return gLiveTextures.load(); }
 
+bool Texture::isOpaque() const {
+    if (!surface_) return false;
+    if (!opaque_) opaque_ = allAlphaFull(surface_);
+    return *opaque_;
+}
+
 Texture::Upload* Texture::upload(const void* renderer) const {
     auto it = uploads_.find(renderer);
     return it == uploads_.end() ? nullptr : it->second.get();
@@ -58,7 +78,7 @@ TexturePtr loadTextureFile(const std::string& fullPath, std::string* why, int ma
         if (why) *why = picture.error;
         return nullptr;
     }
-    return std::make_shared<Texture>(picture.surface.release(), fullPath);
+    return std::make_shared<Texture>(picture.surface.release(), fullPath, picture.opaque);
 }
 
 TextureCache::TextureCache() = default;
@@ -124,8 +144,9 @@ void TextureCache::preloadFolder(const std::string& folder) {
     std::error_code ec;
     for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
          it.increment(ec)) {
-        std::string ext = it->path().extension().string();
-        if (!it->is_regular_file() || (ext != ".png" && ext != ".jpg")) continue;
+        if (!it->is_regular_file() ||
+            pictureFormatOfName(it->path().filename().string()) == PictureFormat::Unknown)
+            continue;
         std::string name = base + "/" + fs::relative(it->path(), root).generic_string();
         preloaded_.insert(name);
         if (!cache_.count(name)) preloader_->enqueue(name, it->path().string());
@@ -134,13 +155,10 @@ void TextureCache::preloadFolder(const std::string& folder) {
 
 void TextureCache::collectPreloaded() {
     if (!preloader_) return;
-    for (auto& [name, surface] : preloader_->takeDone()) {
-        if (!surface) continue;  // a broken file is reported when a screen asks for it
-        if (cache_.count(name)) {
-            SDL_FreeSurface(surface);
-            continue;
-        }
-        cache_[name] = std::make_shared<Texture>(surface, name);
+    for (auto& [name, picture] : preloader_->takeDone()) {
+        // A broken file is reported when a screen asks for it.
+        if (!picture.surface || cache_.count(name)) continue;
+        cache_[name] = std::make_shared<Texture>(picture.surface.release(), name, picture.opaque);
     }
 }
 

@@ -2,6 +2,7 @@
 // A decoded picture. Pixels are decoded by the picture reader even headless, so sizes are real;
 // the renderer uploads them when it first draws the texture.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -14,8 +15,9 @@ namespace engine {
 
 class Texture {
 public:
-    // Takes ownership of the surface (converted to RGBA32).
-    explicit Texture(SDL_Surface* surface, std::string path = "");
+    // Takes ownership of the surface (converted to RGBA32). `knownOpaque`: every pixel is known
+    // to have full alpha, which spares looking.
+    explicit Texture(SDL_Surface* surface, std::string path = "", bool knownOpaque = false);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -24,6 +26,9 @@ public:
     int height() const { return height_; }
     const std::string& path() const { return path_; }
     SDL_Surface* surface() const { return surface_; }
+    // Whether every pixel has full alpha, so that drawing it at full opacity replaces what lies
+    // below; worked out on the first ask. False without pixels.
+    bool isOpaque() const;
 
     // Per-renderer upload slot, owned by the render backend.
     struct Upload {
@@ -38,6 +43,7 @@ private:
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::string path_;
+    mutable std::optional<bool> opaque_;
     mutable std::unordered_map<const void*, std::unique_ptr<Upload>> uploads_;
 };
 
@@ -63,7 +69,6 @@ public:
     // stay for the whole run; the director calls it when a scene has been replaced. Returns
     // how many went.
     size_t releaseUnused();
-    bool isPreloaded(const std::string& name) const { return preloaded_.count(name) != 0; }
 
     // Decodes every picture below a folder (found through the search paths) on a worker
     // thread, so that screens built later do not spend their first frame decoding. Names are

@@ -23,8 +23,6 @@ TexturePreloader::~TexturePreloader() {
     wake_.notify_all();
     idle_.notify_all();
     worker_.join();
-    for (auto& [name, surface] : done_)
-        if (surface) SDL_FreeSurface(surface);
 }
 
 void TexturePreloader::enqueue(std::string name, std::string fullPath) {
@@ -35,7 +33,7 @@ void TexturePreloader::enqueue(std::string name, std::string fullPath) {
     wake_.notify_one();
 }
 
-std::vector<std::pair<std::string, SDL_Surface*>> TexturePreloader::takeDone() {
+std::vector<std::pair<std::string, DecodedPicture>> TexturePreloader::takeDone() {
     std::lock_guard<std::mutex> lock(mutex_);
     return std::exchange(done_, {});
 }
@@ -60,10 +58,10 @@ void TexturePreloader::run() {
         ++inFlight_;
         lock.unlock();
         // A failure is reported when a screen asks for the picture, on the main thread.
-        SDL_Surface* surface = readPictureFile(path).surface.release();
+        DecodedPicture picture = readPictureFile(path);
         lock.lock();
         --inFlight_;
-        done_.emplace_back(std::move(name), surface);
+        done_.emplace_back(std::move(name), std::move(picture));
         if (todo_.empty() && inFlight_ == 0) idle_.notify_all();
     }
 }

@@ -9,19 +9,19 @@
 #include <utility>
 #include <vector>
 
-struct SDL_Surface;
+#include "engine/assets/PictureReader.h"
 
 namespace engine {
 
 class TexturePreloader {
 public:
     TexturePreloader();
-    ~TexturePreloader();  // stops the worker; undelivered surfaces are freed
+    ~TexturePreloader();  // stops the worker; undelivered pictures are freed
 
     // name: the cache key; fullPath: the file to decode.
     void enqueue(std::string name, std::string fullPath);
-    // Decoded pictures so far (surfaces owned by the caller; null for a file that failed).
-    std::vector<std::pair<std::string, SDL_Surface*>> takeDone();
+    // Decoded pictures so far (null surfaces for files that failed).
+    std::vector<std::pair<std::string, DecodedPicture>> takeDone();
     size_t pending() const;
     // Blocks until everything queued is decoded.
     void waitIdle();
@@ -32,7 +32,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable wake_, idle_;
     std::deque<std::pair<std::string, std::string>> todo_;
-    std::vector<std::pair<std::string, SDL_Surface*>> done_;
+    std::vector<std::pair<std::string, DecodedPicture>> done_;
     size_t inFlight_ = 0;
     bool stop_ = false;
     std::thread worker_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/FileUtils.h"
+#include "engine/assets/FolderPath.h"
 #include "engine/core/Console.h"
 
 namespace fs = std::filesystem;
@@ -15,11 +16,6 @@ namespace engine {
 
 namespace {
 bool absolute(const char* p) { return p && p[0] == '/'; }
-
-std::string slashed(std::string p) {
-    if (p.empty() || p.back() != '/') p += '/';
-    return p;
-}
 
 // The home folder the password database gives the account; "" when it has none.
 std::string accountHome() {
@@ -45,11 +41,11 @@ std::string defaultWritableFolder(const std::string& appName, const char* xdgDat
     fallback = false;
     const std::string underShare = ".local/share/" + appName + "/";
     // Relative values are invalid by the XDG rules and ignored.
-    if (absolute(xdgDataHome)) return slashed(xdgDataHome) + appName + "/";
-    if (absolute(home)) return slashed(home) + underShare;
+    if (absolute(xdgDataHome)) return withSlash(xdgDataHome) + appName + "/";
+    if (absolute(home)) return withSlash(home) + underShare;
     fallback = true;
-    if (absolute(accountHomeDir.c_str())) return slashed(accountHomeDir) + underShare;
-    return slashed(workingDirPath) + appName + "-data/";
+    if (absolute(accountHomeDir.c_str())) return withSlash(accountHomeDir) + underShare;
+    return withSlash(workingDirPath) + appName + "-data/";
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -8,9 +8,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/assets/FileUtils.h"
 #include "engine/audio/Mp3Check.h"
 #include "engine/core/Console.h"
 
@@ -32,13 +31,12 @@ std::string mp3DamageOf(const std::string& fullPath) {
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     if (ext != ".mp3") return {};
+    // file_size fails on anything but a regular file.
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fullPath, ec)) return {};
     const auto size = std::filesystem::file_size(fullPath, ec);
     if (ec || size > kMaxCheckedBytes) return {};
-    std::ifstream in(fullPath, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    if (!FileUtils().readFile(fullPath, bytes)) return {};
     const std::string damage = mp3Damage(bytes);
     return damage.empty() ? damage : "damaged MP3: " + damage;
 }
@@ -77,14 +75,18 @@ void MixerAudioBackend::reportUndecodable(const std::string& fullPath, const cha
     log("[audio] cannot play " + fullPath + " (" + why + ")");
 }
 
+bool MixerAudioBackend::refusedAsDamaged(const std::string& fullPath) {
+    const std::string damage = mp3DamageOf(fullPath);
+    if (damage.empty()) return false;
+    reportUndecodable(fullPath, damage.c_str());
+    return true;
+}
+
 Mix_Music* MixerAudioBackend::music(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = music_.find(fullPath);
     if (it != music_.end()) return it->second;
-    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
-        reportUndecodable(fullPath, damage.c_str());
-        return nullptr;
-    }
+    if (refusedAsDamaged(fullPath)) return nullptr;
     Mix_Music* m = Mix_LoadMUS(fullPath.c_str());
     if (!m) {
         reportUndecodable(fullPath, Mix_GetError());
@@ -98,10 +100,7 @@ Mix_Chunk* MixerAudioBackend::effect(const std::string& fullPath) {
     if (!open_ || undecodable_.count(fullPath)) return nullptr;
     auto it = effects_.find(fullPath);
     if (it != effects_.end()) return it->second;
-    if (const std::string damage = mp3DamageOf(fullPath); !damage.empty()) {
-        reportUndecodable(fullPath, damage.c_str());
-        return nullptr;
-    }
+    if (refusedAsDamaged(fullPath)) return nullptr;
     Mix_Chunk* c = Mix_LoadWAV(fullPath.c_str());
     if (!c) {
         reportUndecodable(fullPath, Mix_GetError());

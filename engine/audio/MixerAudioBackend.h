@@ -50,6 +50,8 @@ private:
     _Mix_Music* music(const std::string& fullPath);
     Mix_Chunk* effect(const std::string& fullPath);
     void reportUndecodable(const std::string& fullPath, const char* why);
+    // True, reported, for an MP3 the mixer would load and then play as silence or noise.
+    bool refusedAsDamaged(const std::string& fullPath);
 
     bool open_ = false;
     std::map<std::string, _Mix_Music*> music_;

@@ -1,10 +1,9 @@
 #include "engine/core/Scheduler.h"
 
-#include <algorithm>
-
 #include "engine/core/ErrorGuard.h"
 #include "engine/core/ExtractIf.h"
 #include "engine/core/SimulatedTime.h"
+#include "engine/core/TakeFromIndex.h"
 
 namespace engine {
 
@@ -37,13 +36,8 @@ Scheduler::Entry* Scheduler::find(TimerTarget* target, const std::string& key) c
 void Scheduler::remove(Entry& e) {
     e.removed = true;
     --live_;
-    auto it = byTarget_.find(e.target);
-    if (it == byTarget_.end()) return;
-    auto& list = it->second;
-    if (auto at = std::find(list.begin(), list.end(), &e); at != list.end()) list.erase(at);
-    if (list.empty()) byTarget_.erase(it);
-    // Between frames, removed entries would otherwise pile up until the next update.
-    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+    takeFromIndex(byTarget_, e.target, [&](const Entry* p) { return p == &e; });
+    compactIfSparse();
 }
 
 void Scheduler::unschedule(TimerTarget* target, const std::string& key) {
@@ -59,7 +53,7 @@ void Scheduler::unscheduleAll(TimerTarget* target) {
         e->removed = true;
         --live_;
     }
-    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+    compactIfSparse();
 }
 
 bool Scheduler::isScheduled(TimerTarget* target, const std::string& key) const {
@@ -67,6 +61,11 @@ bool Scheduler::isScheduled(TimerTarget* target, const std::string& key) const {
 }
 
 void Scheduler::beginFrame() { inFrame_ = true; }
+
+void Scheduler::compactIfSparse() {
+    // Between frames, removed entries would otherwise pile up until the next update.
+    if (!updating_ && entries_.size() > 64 && entries_.size() > 2 * live_) compact();
+}
 
 void Scheduler::compact() {
     auto dropped = extractIf(entries_, [](const auto& e) { return e->removed; });

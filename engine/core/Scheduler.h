@@ -59,6 +59,8 @@ private:
     void remove(Entry& e);
     // Drops removed entries from the run order; never while a frame walks it.
     void compact();
+    // Compacts outside a frame once removed entries outnumber live ones in a long list.
+    void compactIfSparse();
 
     // Run order; removed entries stay until compact(), so pointers into it stay valid.
     std::vector<std::unique_ptr<Entry>> entries_;

@@ -1,20 +1,11 @@
 #include "engine/events/Events.h"
 
-#include <algorithm>
-
 #include "engine/core/ErrorGuard.h"
 #include "engine/core/ExtractIf.h"
+#include "engine/core/TakeFromIndex.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
-
-namespace {
-template <class T>
-void eraseOne(std::vector<T*>& list, T* item) {
-    auto it = std::find(list.begin(), list.end(), item);
-    if (it != list.end()) list.erase(it);
-}
-}  // namespace
 
 EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() = default;
@@ -30,17 +21,12 @@ void EventDispatcher::addTouchListener(TouchListenerPtr listener, Node* node) {
 }
 
 void EventDispatcher::dropTouchEntry(TouchEntry& e) {
+    if (e.removed) return;
     e.removed = true;
     --touchCount_;
-    auto it = touchByNode_.find(e.node);
-    if (it == touchByNode_.end()) return;
-    auto& list = it->second;
-    auto at = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &e; });
-    if (at == list.end()) return;
     // Alive until the lists are right: what the listener holds may end nodes, which come here.
-    const TouchEntryPtr keep = *at;
-    list.erase(at);
-    if (list.empty()) touchByNode_.erase(it);
+    const TouchEntryPtr keep =
+        takeFromIndex(touchByNode_, e.node, [&](const TouchEntryPtr& p) { return p.get() == &e; });
 }
 
 void EventDispatcher::removeTouchListener(const TouchListener* listener) {
@@ -62,15 +48,18 @@ void EventDispatcher::addKeyListener(KeyListenerPtr listener, Node* node) {
     ++keyCount_;
 }
 
+// Frees nothing: the callers walk raw pointers to entries, and what a freed listener held may
+// remove others. They compact once they are done.
 void EventDispatcher::dropKeyEntry(KeyEntry& e) {
+    if (e.removed) return;
     e.removed = true;
     --keyCount_;
-    compactKeys();
 }
 
 void EventDispatcher::compactKeys() {
-    // Removed listeners leave the order once no key is being dispatched, and only when many.
-    if (keyDispatches_ == 0 && keys_.size() > 2 * keyCount_ + 16)
+    // Removed listeners leave the order, and let go of what they hold, as soon as no key is
+    // being dispatched.
+    if (keyDispatches_ == 0 && keys_.size() != keyCount_)
         extractIf(keys_, [](const auto& k) { return k->removed; });
 }
 
@@ -80,12 +69,10 @@ void EventDispatcher::removeKeyListener(const KeyListener* listener) {
     const std::vector<KeyEntry*> entries = std::move(it->second);
     keysByListener_.erase(it);
     for (KeyEntry* e : entries) {
-        if (auto n = keysByNode_.find(e->node); n != keysByNode_.end()) {
-            eraseOne(n->second, e);
-            if (n->second.empty()) keysByNode_.erase(n);
-        }
+        takeFromIndex(keysByNode_, e->node, [e](const KeyEntry* p) { return p == e; });
         dropKeyEntry(*e);
     }
+    compactKeys();
 }
 
 void EventDispatcher::removeListenersFor(Node* node) {
@@ -95,22 +82,19 @@ void EventDispatcher::removeListenersFor(Node* node) {
         for (const auto& e : entries) {
             e->removed = true;
             --touchCount_;
-            if (auto l = touchByListener_.find(e->listener.get()); l != touchByListener_.end()) {
-                eraseOne(l->second, e.get());
-                if (l->second.empty()) touchByListener_.erase(l);
-            }
+            takeFromIndex(touchByListener_, e->listener.get(),
+                          [&](const TouchEntry* p) { return p == e.get(); });
         }
     }
     if (auto it = keysByNode_.find(node); it != keysByNode_.end()) {
         const std::vector<KeyEntry*> entries = std::move(it->second);
         keysByNode_.erase(it);
         for (KeyEntry* e : entries) {
-            if (auto l = keysByListener_.find(e->listener.get()); l != keysByListener_.end()) {
-                eraseOne(l->second, e);
-                if (l->second.empty()) keysByListener_.erase(l);
-            }
+            takeFromIndex(keysByListener_, e->listener.get(),
+                          [e](const KeyEntry* p) { return p == e; });
             dropKeyEntry(*e);
         }
+        compactKeys();
     }
 }
 

@@ -5,7 +5,9 @@
 //
 // Listeners are indexed by node and by listener, so adding and removing them, and a node's
 // end, cost the same however many there are; a touch-down walks the running scene once,
-// topmost first, instead of sorting every listener.
+// topmost first, instead of sorting every listener. A removed key listener also leaves the
+// list of key listeners (a screen has a handful) at once, with what it holds, unless a key is
+// being dispatched; then when the dispatch ends.
 #include <functional>
 #include <map>
 #include <memory>
@@ -108,7 +110,7 @@ private:
     std::unordered_map<const TouchListener*, std::vector<TouchEntry*>> touchByListener_;
     size_t touchCount_ = 0;
 
-    // Key listeners in order of registration; removed ones leave when no key is dispatched.
+    // Key listeners in order of registration; removed ones leave once no key is dispatched.
     std::vector<KeyEntryPtr> keys_;
     std::unordered_map<Node*, std::vector<KeyEntry*>> keysByNode_;
     std::unordered_map<const KeyListener*, std::vector<KeyEntry*>> keysByListener_;

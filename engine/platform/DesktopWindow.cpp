@@ -130,9 +130,7 @@ void DesktopWindow::present(Node* root, double designHeight) {
         renderer_->setViewport(h / designHeight, h);
         renderer_->drawFrame(*root, {0, 0, 0, 255});
     } else {
-        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-        SDL_RenderClear(sdl_);
+        renderer_->clear({0, 0, 0, 255});
     }
     SDL_RenderPresent(sdl_);
 }

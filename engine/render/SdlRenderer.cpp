@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <unordered_set>
 
 #include "engine/scene/Node.h"
@@ -22,10 +21,9 @@ constexpr double kRadToDeg = 180.0 / M_PI;
 // of cos/sin, not a real rotation or skew.
 constexpr double kTolerance = 1e-9;
 
-// What the renderer keeps of a texture: whether it is opaque, and its SDL copy once drawn.
+// What the renderer keeps of a texture: its SDL copy once drawn.
 struct SdlUpload : Texture::Upload {
     SDL_Texture* texture = nullptr;
-    bool opaque = false;  // every pixel has full alpha: drawn as a plain copy, no blending
     const Texture* source = nullptr;
     std::weak_ptr<SdlRenderer::Uploads> uploads;
     ~SdlUpload() override {
@@ -54,23 +52,10 @@ SDL_Rect pixelRect(double left, double top, double width, double height) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-bool allAlphaFull(const SDL_Surface* s) {
-    if (s->format->format != SDL_PIXELFORMAT_RGBA32) return false;
-    // One AND per pixel, a test per row: the alpha bytes of a row all 255 or not.
-    for (int y = 0; y < s->h; ++y) {
-        const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        Uint8 all = 255;
-        for (int x = 0; x < s->w; ++x) all &= row[x * 4 + 3];
-        if (all != 255) return false;
-    }
-    return true;
-}
-
 SdlUpload& recordOf(const void* key, const Texture& texture,
                     const std::shared_ptr<SdlRenderer::Uploads>& uploads) {
     if (auto* up = static_cast<SdlUpload*>(texture.upload(key))) return *up;
     auto up = std::make_unique<SdlUpload>();
-    up->opaque = allAlphaFull(texture.surface());
     up->source = &texture;
     up->uploads = uploads;
     uploads->textures.insert(&texture);
@@ -114,10 +99,6 @@ Affine SdlRenderer::designToPixels() const {
     return {pixelsPerUnit_, 0, 0, -pixelsPerUnit_, 0, double(targetHeight_)};
 }
 
-bool SdlRenderer::isOpaque(const Texture& texture) {
-    return texture.surface() && recordOf(this, texture, uploads_).opaque;
-}
-
 bool SdlRenderer::isOffTarget(const Quad& q) const {
     switch (q.kind) {
         case Quad::Kind::Copy:
@@ -155,9 +136,7 @@ bool SdlRenderer::isUploaded(const Texture& texture) const {
 bool SdlRenderer::collect(Node& root) {
     quads_.clear();
     additive_ = false;
-    collecting_ = true;
     root.visit(*this, Affine::identity(), 1.0);
-    collecting_ = false;
     frameStart_ = 0;
     if (!culling_) return false;
     for (size_t i = quads_.size(); i-- > 0;) {
@@ -177,18 +156,15 @@ void SdlRenderer::drawCollected() {
     for (size_t i = frameStart_; i < quads_.size(); ++i) draw(quads_[i]);
 }
 
-void SdlRenderer::drawFrame(Node& root, Color4B clear) {
-    if (!collect(root)) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-        ++stats_.clears;
-    }
-    drawCollected();
+void SdlRenderer::clear(Color4B color) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer_);
+    ++stats_.clears;
 }
 
-void SdlRenderer::drawTree(Node& root) {
-    collect(root);
+void SdlRenderer::drawFrame(Node& root, Color4B background) {
+    if (!collect(root)) clear(background);
     drawCollected();
 }
 
@@ -197,17 +173,14 @@ void SdlRenderer::add(const Quad& quad) {
         ++stats_.offTarget;
         return;
     }
-    if (collecting_)
-        quads_.push_back(quad);
-    else
-        draw(quad);
+    quads_.push_back(quad);
 }
 
-bool SdlRenderer::draw(const Quad& q) {
+void SdlRenderer::draw(const Quad& q) {
     SDL_Texture* sdl = nullptr;
     if (q.texture) {
         sdl = uploadedTexture(renderer_, this, *q.texture, uploads_, smooth_);
-        if (!sdl) return false;
+        if (!sdl) return;
         SDL_SetTextureBlendMode(sdl, q.blend);
         SDL_SetTextureColorMod(sdl, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(sdl, q.color.a);
@@ -237,7 +210,6 @@ bool SdlRenderer::draw(const Quad& q) {
             ++stats_.filledGeometry;
             break;
     }
-    return true;
 }
 
 void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Size& quad,
@@ -255,7 +227,7 @@ void SdlRenderer::drawTexture(const Texture& texture, const Rect& src, const Siz
     // Opaque pictures at full opacity are copied without blending, which halves the cost of
     // a full-screen background; turned copies blend all the same, because SDL's software
     // renderer turns blended pictures about ten times faster (bench/render_bench.cpp).
-    const bool opaque = alpha == 255 && !additive_ && isOpaque(texture);
+    const bool opaque = alpha == 255 && !additive_ && texture.isOpaque();
     const SDL_BlendMode blend = additive_ ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     Quad q;
     q.texture = &texture;

@@ -30,11 +30,11 @@ public:
     // target `targetHeight` pixels tall.
     void setViewport(double pixelsPerUnit, int targetHeight);
 
-    // A whole frame of a tree whose parent space is design space: cleared to `clear` unless
+    // A whole frame of a tree whose parent space is design space: cleared to `background` unless
     // a picture covers the target, then drawn.
-    void drawFrame(Node& root, Color4B clear);
-    // The tree over what the target shows already.
-    void drawTree(Node& root);
+    void drawFrame(Node& root, Color4B background);
+    // The whole target set to one colour, whatever it showed.
+    void clear(Color4B color);
     // Off: every quad is drawn, also off the target, and the frame is always cleared, as a
     // check of the culling.
     void setCulling(bool on) { culling_ = on; }
@@ -62,8 +62,6 @@ public:
     // pointers are good while the tree still holds its pictures.
     const std::vector<Quad>& frameQuads() const { return quads_; }
     size_t frameStart() const { return frameStart_; }
-    // Whether a texture's pixels all have full alpha (worked out once per texture).
-    bool isOpaque(const Texture& texture);
     // Whether the texture has its copy on this renderer.
     bool isUploaded(const Texture& texture) const;
 
@@ -85,13 +83,14 @@ public:
 
 private:
     Affine designToPixels() const;
+    // Keeps the quad for the frame, unless it lies wholly off the target.
     void add(const Quad& quad);
     bool isOffTarget(const Quad& quad) const;
     // Works out the tree's quads and where drawing starts; true when the target is covered.
     bool collect(Node& root);
     void drawCollected();
-    // False when the picture cannot be uploaded.
-    bool draw(const Quad& quad);
+    // Skips a quad whose picture cannot be uploaded.
+    void draw(const Quad& quad);
     bool coversTarget(const SDL_Rect& r) const {
         return r.x <= 0 && r.y <= 0 && r.x + r.w >= targetWidth_ && r.y + r.h >= targetHeight_;
     }
@@ -105,7 +104,6 @@ private:
     bool smooth_;
     bool additive_ = false;
     bool culling_ = true;
-    bool collecting_ = false;
     double pixelsPerUnit_ = 1;
     int targetWidth_ = 0, targetHeight_ = 0;
     std::vector<Quad> quads_;

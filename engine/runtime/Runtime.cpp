@@ -107,7 +107,7 @@ ShotTargets& Runtime::shotTargets() {
 KeyValueStore& Runtime::store() {
     if (!store_)
         store_ = std::make_unique<KeyValueStore>(files_->getWritablePath() + "UserDefault.json",
-                                                 FileUtils(config_.appName));
+                                                 *files_);
     return *store_;
 }
 

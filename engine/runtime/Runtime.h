@@ -107,7 +107,7 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
     std::unique_ptr<Audio> audio_;
-    std::unique_ptr<KeyValueStore> store_;
+    std::unique_ptr<KeyValueStore> store_;  // writes through files_, so it goes first
     std::unique_ptr<HostBridge> host_;
     std::unique_ptr<Analytics> analytics_;
     std::unique_ptr<ArmatureDataManager> armatures_;

@@ -49,8 +49,8 @@ std::string KeyValueStore::toText(const Values& values) {
     return doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-KeyValueStore::KeyValueStore(std::string filePath, FileUtils files)
-    : path_(std::move(filePath)), files_(std::move(files)) {
+KeyValueStore::KeyValueStore(std::string filePath, const FileUtils& files)
+    : path_(std::move(filePath)), files_(files) {
     load();
 }
 

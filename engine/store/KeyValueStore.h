@@ -6,9 +6,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/assets/FileUtils.h"
-
 namespace engine {
+
+class FileUtils;
 
 class KeyValueStore {
 public:
@@ -27,8 +27,9 @@ public:
     // Reads `filePath`; a corrupt file is kept aside and the store starts empty. A file that
     // cannot be read for lack of permission is left in place and never replaced: the store
     // then lives in memory only.
-    // `files` names the app whose temporary files the replace writes.
-    explicit KeyValueStore(std::string filePath, FileUtils files = FileUtils());
+    // `files` reads and replaces it, its app name marking the temporary files of the replace
+    // (which its stale sweep removes); it must outlive the store.
+    KeyValueStore(std::string filePath, const FileUtils& files);
 
     // A string "true" or "false" reads as a boolean too; anything else yields the fallback.
     bool getBool(const std::string& key, bool fallback) const;
@@ -45,7 +46,7 @@ private:
     void load();
     void keepAside(const std::string& reason);
     std::string path_;
-    FileUtils files_;
+    const FileUtils& files_;
     Values values_;
     // The file is there but could not be read: writing over it would lose what it holds.
     bool keepFile_ = false;

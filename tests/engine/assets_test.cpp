@@ -1,4 +1,5 @@
 // Files, property lists, pictures and atlases: real sizes, and one line for what is broken.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/assets/FileUtils.h"
@@ -112,6 +113,59 @@ TEST(Assets, PreloadedPicturesAreDecodedAheadAndReused) {
     EXPECT_EQ(textures().addImage("pics/sub/b.png"), b);
     textures().preloadFolder("nowhere");
     EXPECT_EQ(d.console(), (std::vector<std::string>{"no folder to preload: nowhere"}));
+}
+
+// The preloader takes every picture the reader reads, by the same names.
+TEST(Assets, PreloadingTakesEveryPictureNameTheReaderReads) {
+    Driver d;
+    const std::string dir = d.writableDir();
+    files().createDirectory(dir + "pics");
+    testkit::writeJpeg(dir + "pics/photo.jpeg", 8, 8);
+    testkit::writeJpeg(dir + "pics/PHOTO.JPG", 8, 8);
+    testkit::writePng(dir + "pics/Icon.Png", 8, 8);
+    testkit::writePng(dir + "pics/icon.png.txt", 8, 8);
+    files().addSearchPath(dir);
+    textures().preloadFolder("pics");
+    textures().finishPreloads();
+    EXPECT_EQ(textures().count(), 3u);
+    for (const char* name : {"pics/photo.jpeg", "pics/PHOTO.JPG", "pics/Icon.Png"})
+        EXPECT_NE(textures().get(name), nullptr) << name;
+}
+
+// An opaque picture is copied without blending, and a frame starts at one that covers the
+// target: one translucent pixel anywhere makes a picture not opaque; a JPEG always is, loaded
+// or preloaded.
+TEST(Assets, APictureIsOpaqueOnlyWhenEveryPixelIs) {
+    Driver d;
+    const std::string dir = d.writableDir();
+    files().createDirectory(dir + "pics");
+    testkit::writePng(dir + "pics/opaque.png", 8, 8, 0x336699ffu);
+    testkit::writePng(dir + "pics/translucent.png", 8, 8, 0x336699feu);
+    testkit::writeJpeg(dir + "pics/photo.jpg", 8, 8, 0x33669900u);  // the alpha is not kept
+    files().addSearchPath(dir);
+    textures().preloadFolder("pics");
+    textures().finishPreloads();
+    for (const auto& [name, opaque] :
+         std::vector<std::pair<std::string, bool>>{{"pics/opaque.png", true},
+                                                   {"pics/translucent.png", false},
+                                                   {"pics/photo.jpg", true}}) {
+        const TexturePtr preloaded = textures().get(name);
+        ASSERT_NE(preloaded, nullptr) << name;
+        EXPECT_EQ(preloaded->isOpaque(), opaque) << name;
+        const TexturePtr loaded = loadTextureFile(dir + name);
+        ASSERT_NE(loaded, nullptr) << name;
+        EXPECT_EQ(loaded->isOpaque(), opaque) << name;
+    }
+
+    const auto filled = [](Uint8 lastAlpha) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        static_cast<Uint8*>(s->pixels)[2 * s->pitch + 4 * 4 + 3] = lastAlpha;
+        return s;
+    };
+    EXPECT_TRUE(Texture(filled(255)).isOpaque());
+    EXPECT_FALSE(Texture(filled(254)).isOpaque()) << "the last pixel counts";
+    EXPECT_FALSE(Texture(nullptr).isOpaque()) << "no pixels";
 }
 
 // A replaced scene takes the pictures only it showed with it, and their copies on a renderer;

@@ -190,3 +190,87 @@ TEST(Events, HandlersMayRemoveOrAddListenersDuringADispatch) {
     d.key(KeyCode::Back);
     EXPECT_EQ(keys, (std::vector<std::string>{"first", "later"}));
 }
+
+namespace {
+// Held by a listener: removes another listener when the last holder lets go, while the test
+// that made it runs.
+struct RemovesOnEnd {
+    const KeyListener* other;
+    std::weak_ptr<bool> armed;
+    ~RemovesOnEnd() {
+        if (armed.lock()) events().removeKeyListener(other);
+    }
+};
+}  // namespace
+
+// What a listener holds may end with it and remove another listener of the same node, whatever
+// came and went meanwhile: each listener leaves once.
+TEST(Events, AListenerEndingWithItsNodeMayRemoveAnotherOfIt) {
+    for (int churn = 0; churn <= 40; ++churn) {
+        SCOPED_TRACE("listeners that came and went meanwhile: " + std::to_string(churn));
+        Driver d;
+        auto scene = Scene::create();
+        d.enter(scene);
+        const auto armed = std::make_shared<bool>(true);
+        auto n = Node::create();
+        scene->addChild(n);
+        auto second = std::make_shared<KeyListener>();
+        auto first = std::make_shared<KeyListener>();
+        first->onKeyReleased = [end = std::shared_ptr<RemovesOnEnd>(
+                                    new RemovesOnEnd{second.get(), armed})](KeyCode) {};
+        events().addKeyListener(std::move(first), n.get());
+        events().addKeyListener(second, n.get());
+        for (int i = 0; i < churn; ++i) {
+            auto passing = std::make_shared<KeyListener>();
+            events().addKeyListener(passing, scene.get());
+            events().removeKeyListener(passing.get());
+        }
+        n->removeFromParent();
+        n.reset();
+        EXPECT_EQ(events().listenerCount(), 0u);
+    }
+}
+
+// A removed key listener lets go of what it holds at once, or, removed by a handler, once the
+// dispatch ends.
+TEST(Events, ARemovedKeyListenerLetsGoOfWhatItHolds) {
+    Driver d;
+    auto scene = Scene::create();
+    d.enter(scene);
+    const auto holding = [](std::weak_ptr<int>& watch) {
+        auto held = std::make_shared<int>(0);
+        watch = held;
+        auto l = std::make_shared<KeyListener>();
+        l->onKeyReleased = [held](KeyCode) {};
+        return l;
+    };
+
+    std::weak_ptr<int> removed;
+    auto listener = holding(removed);
+    events().addKeyListener(listener, scene.get());
+    events().removeKeyListener(listener.get());
+    listener.reset();
+    EXPECT_TRUE(removed.expired());
+
+    std::weak_ptr<int> ended;
+    auto n = Node::create();
+    scene->addChild(n);
+    events().addKeyListener(holding(ended), n.get());
+    n->removeFromParent();
+    n.reset();
+    EXPECT_TRUE(ended.expired());
+
+    std::weak_ptr<int> removedByHandler;
+    auto victim = holding(removedByHandler);
+    auto remover = std::make_shared<KeyListener>();
+    bool heldThroughTheDispatch = false;
+    remover->onKeyReleased = [&, v = victim.get()](KeyCode) {
+        events().removeKeyListener(v);
+        heldThroughTheDispatch = !removedByHandler.expired();
+    };
+    events().addKeyListener(remover, scene.get());
+    events().addKeyListener(std::move(victim), scene.get());
+    d.key(KeyCode::Back);
+    EXPECT_TRUE(heldThroughTheDispatch);
+    EXPECT_TRUE(removedByHandler.expired());
+}

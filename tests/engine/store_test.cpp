@@ -39,7 +39,7 @@ protected:
 
 TEST_F(StoreTest, ValuesSurviveAFlushAndOnlyAFlush) {
     {
-        KeyValueStore store(path);
+        KeyValueStore store(path, driver.rt().files());
         EXPECT_TRUE(store.getBool("firstTime", true));
         EXPECT_EQ(store.getString("cacheImagePath", "none"), "none");
         store.setBool("firstTime", false);
@@ -49,7 +49,7 @@ TEST_F(StoreTest, ValuesSurviveAFlushAndOnlyAFlush) {
         ASSERT_TRUE(store.flush());
         store.setString("unflushed", "lost");
     }
-    KeyValueStore again(path);
+    KeyValueStore again(path, driver.rt().files());
     EXPECT_FALSE(again.getBool("firstTime", true));
     EXPECT_EQ(again.getString("cacheImagePath"), "a.png#b.png");
     EXPECT_FALSE(again.has("unflushed"));
@@ -58,7 +58,7 @@ TEST_F(StoreTest, ValuesSurviveAFlushAndOnlyAFlush) {
 }
 
 TEST_F(StoreTest, BooleansAndTheirTextReadEitherWay) {
-    KeyValueStore store(path);
+    KeyValueStore store(path, driver.rt().files());
     store.setBool("b", true);
     store.setString("t", "false");
     store.setString("other", "maybe");
@@ -81,7 +81,7 @@ TEST_F(StoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
         driver.clearConsole();
         std::ofstream(path, std::ios::binary) << content;
 
-        KeyValueStore store(path);
+        KeyValueStore store(path, driver.rt().files());
         EXPECT_FALSE(store.has("firstTime"));
         EXPECT_TRUE(store.getBool("firstTime", true));
         ASSERT_EQ(driver.console().size(), 1u);
@@ -91,37 +91,37 @@ TEST_F(StoreTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
 
         store.setBool("firstTime", false);
         ASSERT_TRUE(store.flush());
-        EXPECT_FALSE(KeyValueStore(path).getBool("firstTime", true));
+        EXPECT_FALSE(KeyValueStore(path, driver.rt().files()).getBool("firstTime", true));
     }
 }
 
 TEST_F(StoreTest, EachBrokenFileKeepsItsOwnName) {
     std::ofstream(path) << "first junk";
-    KeyValueStore one(path);
+    KeyValueStore one(path, driver.rt().files());
     std::ofstream(path) << "second junk";
-    KeyValueStore two(path);
+    KeyValueStore two(path, driver.rt().files());
     EXPECT_EQ(testkit::readBytes(path + ".corrupt"), "first junk");
     EXPECT_EQ(testkit::readBytes(path + ".corrupt2"), "second junk");
 }
 
 TEST_F(StoreTest, AnUnreadableFileIsMovedOutOfTheWay) {
     fs::create_directories(path);  // a folder where the file should be
-    KeyValueStore store(path);
+    KeyValueStore store(path, driver.rt().files());
     EXPECT_TRUE(fs::is_directory(path + ".corrupt"));
     store.setString("k", "v");
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(KeyValueStore(path).getString("k"), "v");
+    EXPECT_EQ(KeyValueStore(path, driver.rt().files()).getString("k"), "v");
 }
 
 TEST_F(StoreTest, AFailedFlushSaysSoAndKeepsTheOldFile) {
     {
-        KeyValueStore store(path);
+        KeyValueStore store(path, driver.rt().files());
         store.setString("k", "old");
         ASSERT_TRUE(store.flush());
     }
     const std::string before = testkit::readBytes(path);
     std::ofstream(dir + "blocker") << "a file, not a folder";
-    KeyValueStore elsewhere(dir + "blocker/UserDefault.json");
+    KeyValueStore elsewhere(dir + "blocker/UserDefault.json", driver.rt().files());
     elsewhere.setString("k", "new");
     EXPECT_FALSE(elsewhere.flush());
     EXPECT_TRUE(driver.consoleHas("could not write " + dir + "blocker/UserDefault.json"));
@@ -146,7 +146,7 @@ TEST_F(StoreTest, ValuesNeitherBooleanNorStringAreNamedOnceAndNotKept) {
         SCOPED_TRACE(c.content);
         driver.clearConsole();
         std::ofstream(path, std::ios::binary) << c.content;
-        KeyValueStore store(path);
+        KeyValueStore store(path, driver.rt().files());
         if (c.named.empty()) {
             EXPECT_TRUE(driver.console().empty());
         } else {
@@ -178,7 +178,7 @@ TEST_F(StoreTest, AFileUnreadableForLackOfPermissionIsLeftInPlaceAndNotReplaced)
                 _exit(3);
             prctl(PR_SET_DUMPABLE, 1);
             std::string problems;
-            KeyValueStore store(path);
+            KeyValueStore store(path, driver.rt().files());
             if (!store.getBool("firstTime", true)) problems += "read it; ";
             store.setBool("firstTime", false);
             if (store.flush()) problems += "flushed over it; ";

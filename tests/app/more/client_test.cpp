@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/more/MoreKit.h"
+#include "engine/assets/FileUtils.h"
 #include "engine/host/Host.h"
 #include "engine/net/Md5.h"
 #include "engine/store/KeyValueStore.h"
@@ -81,7 +82,8 @@ TEST_F(MoreClientTest, AProductListDownloadsItsIconsOneAfterAnother) {
     EXPECT_EQ(BRHttpClient::state(), BRHttpClient::STATE_RECEIVED);
     EXPECT_EQ(d.consoleCount("code:200"), 1u);
     // Flushed: a fresh store over the same file reads it back.
-    EXPECT_EQ(engine::KeyValueStore(engine::store().filePath()).getString(BRHttpClient::kCacheKey),
+    EXPECT_EQ(engine::KeyValueStore(engine::store().filePath(), engine::files())
+                  .getString(BRHttpClient::kCacheKey),
               storedList());
 }
 

@@ -12,7 +12,8 @@ using namespace canvaskit;
 namespace {
 // "firstTime" as the store file on disk holds it.
 bool firstTimeOnDisk(testkit::GameDriver& d) {
-    return engine::KeyValueStore(d.rt().store().filePath()).getBool(Scene::kFirstTimeKey, true);
+    return engine::KeyValueStore(d.rt().store().filePath(), d.rt().files())
+        .getBool(Scene::kFirstTimeKey, true);
 }
 }  // namespace
 

@@ -50,15 +50,6 @@ Box boxOf(const Quad& q) {
     return {};
 }
 
-bool allAlphaFull(const SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
-        for (int x = 0; x < s->w; ++x)
-            if (row[x * 4 + 3] != 255) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 VisibleLoop::VisibleLoop(SDL_Renderer* renderer, int width, int height)
@@ -74,7 +65,7 @@ VisibleLoop::Picture& VisibleLoop::pictureOf(const engine::Texture& texture) {
     if (!p.texture) {
         p.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
         SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeNearest);
-        p.opaque = allAlphaFull(texture.surface());
+        p.opaque = texture.isOpaque();
     }
     return p;
 }
